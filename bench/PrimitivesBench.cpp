@@ -1,4 +1,5 @@
 // Encoding and decoding a stream of mixed primitives, against memcpy of the same bytes.
+#include "Ratio.h"
 #include "core/Wire.h"
 
 #include <benchmark/benchmark.h>
@@ -63,5 +64,6 @@ void BM_PrimitivesMemcpyBaseline(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
 }
 BENCHMARK(BM_PrimitivesMemcpyBaseline);
+PELK_RATIO("BM_PrimitivesEncodeDecode", "BM_PrimitivesMemcpyBaseline");
 
 }  // namespace

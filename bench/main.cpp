@@ -1,4 +1,6 @@
 // Runs the benchmarks and reports each coder against its baseline as a ratio.
+#include "Ratio.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -7,14 +9,6 @@
 #include <vector>
 
 namespace {
-
-// Pairs of (measured, baseline) benchmark names whose time ratio is reported.
-const std::vector<std::pair<std::string, std::string>>& ratios() {
-    static const std::vector<std::pair<std::string, std::string>> pairs = {
-        {"BM_PrimitivesEncodeDecode", "BM_PrimitivesMemcpyBaseline"},
-    };
-    return pairs;
-}
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -25,7 +19,7 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\nratios (cpu time, measured / baseline):\n");
-        for (const auto& [measured, baseline] : ratios()) {
+        for (const auto& [measured, baseline] : pelk_bench::ratios()) {
             auto m = times_.find(measured);
             auto b = times_.find(baseline);
             if (m == times_.end() || b == times_.end() || b->second <= 0) continue;
