@@ -1,0 +1,32 @@
+// The types whose decoders the fuzz target feeds. The first byte of an input chooses one by its
+// position in this table (the enumerations first, in their table's order): new types go at the end.
+#pragma once
+
+#include <pelk/Enumerations.h>
+#include <pelk/Lists.h>
+
+// X(Type) for every decodable type after the enumerations.
+#define PELK_FUZZ_TYPES(X)  \
+    X(SettingKeys)          \
+    X(SettingValues)        \
+    X(EnumValues)           \
+    X(RegionList)           \
+    X(SpecialMediaIds)      \
+    X(MediaIds)             \
+    X(SettingValuesList)
+
+// Calls visit.template operator()<T>() for every type, in table order.
+template <class Visit>
+void forEachFuzzType(Visit&& visit) {
+    using namespace vusk::iface::pelk;
+#define PELK_ENUM_BEGIN(Name) visit.template operator()<Name>();
+#define PELK_ENUMERATOR(Name, Enumerator)
+#define PELK_ENUM_END(Name)
+#include <pelk/Enumerations.def>
+#undef PELK_ENUM_BEGIN
+#undef PELK_ENUMERATOR
+#undef PELK_ENUM_END
+#define PELK_FUZZ_VISIT(T) visit.template operator()<T>();
+    PELK_FUZZ_TYPES(PELK_FUZZ_VISIT)
+#undef PELK_FUZZ_VISIT
+}
