@@ -6,6 +6,6 @@
 
 namespace vusk::iface::pelk {
 
-PELK_DECLARE_RECORD_MARSHALLER(HtProfileSet)
+PELK_DECLARE_MARSHALLER(HtProfileSet)
 
 }  // namespace vusk::iface::pelk

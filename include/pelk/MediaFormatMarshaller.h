@@ -6,6 +6,6 @@
 
 namespace vusk::iface::pelk {
 
-PELK_DECLARE_RECORD_MARSHALLER(MediaFormat)
+PELK_DECLARE_MARSHALLER(MediaFormat)
 
 }  // namespace vusk::iface::pelk

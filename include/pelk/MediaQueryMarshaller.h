@@ -6,6 +6,6 @@
 
 namespace vusk::iface::pelk {
 
-PELK_DECLARE_RECORD_MARSHALLER(MediaQuery)
+PELK_DECLARE_MARSHALLER(MediaQuery)
 
 }  // namespace vusk::iface::pelk

@@ -6,6 +6,6 @@
 
 namespace vusk::iface::pelk {
 
-PELK_DECLARE_RECORD_MARSHALLER(MediapackCmSet)
+PELK_DECLARE_MARSHALLER(MediapackCmSet)
 
 }  // namespace vusk::iface::pelk

@@ -6,6 +6,6 @@
 
 namespace vusk::iface::pelk {
 
-PELK_DECLARE_RECORD_MARSHALLER(MovedMedia)
+PELK_DECLARE_MARSHALLER(MovedMedia)
 
 }  // namespace vusk::iface::pelk

@@ -6,6 +6,6 @@
 
 namespace vusk::iface::pelk {
 
-PELK_DECLARE_RECORD_MARSHALLER(ParameterDetail)
+PELK_DECLARE_MARSHALLER(ParameterDetail)
 
 }  // namespace vusk::iface::pelk

@@ -6,6 +6,6 @@
 
 namespace vusk::iface::pelk {
 
-PELK_DECLARE_RECORD_MARSHALLER(Parameter)
+PELK_DECLARE_MARSHALLER(Parameter)
 
 }  // namespace vusk::iface::pelk

@@ -6,6 +6,6 @@
 
 namespace vusk::iface::pelk {
 
-PELK_DECLARE_RECORD_MARSHALLER(Range)
+PELK_DECLARE_MARSHALLER(Range)
 
 }  // namespace vusk::iface::pelk

@@ -6,6 +6,6 @@
 
 namespace vusk::iface::pelk {
 
-PELK_DECLARE_RECORD_MARSHALLER(ReadResult)
+PELK_DECLARE_MARSHALLER(ReadResult)
 
 }  // namespace vusk::iface::pelk

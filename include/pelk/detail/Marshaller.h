@@ -1,4 +1,5 @@
-// The marshaller class of a record: its wire form written to and read from the runtime's streams.
+// The marshaller class of an exported type: its wire form written to and read from the runtime's
+// streams.
 #pragma once
 
 #include <pelk/Export.h>
@@ -6,13 +7,13 @@
 
 #include <memory>
 
-// Declares class Record##Marshaller with Decode, Encode and SizeOf; SizeOf is exactly the number
-// of bytes that Encode writes.
-#define PELK_DECLARE_RECORD_MARSHALLER(Record)                                                          \
-    class PELK_EXPORT Record##Marshaller {                                                              \
+// Declares class Type##Marshaller with Decode, Encode and SizeOf; SizeOf is exactly the number of
+// bytes that Encode writes.
+#define PELK_DECLARE_MARSHALLER(Type)                                                                   \
+    class PELK_EXPORT Type##Marshaller {                                                                \
     public:                                                                                             \
-        static Record Decode(std::shared_ptr<ByteStream> stream, std::shared_ptr<ConnectionHandler> connection); \
-        static void Encode(std::shared_ptr<ByteStream> stream, const Record& record,                    \
+        static Type Decode(std::shared_ptr<ByteStream> stream, std::shared_ptr<ConnectionHandler> connection); \
+        static void Encode(std::shared_ptr<ByteStream> stream, const Type& value,                       \
                            std::shared_ptr<ConnectionHandler> connection);                              \
-        static int SizeOf(const Record& record);                                                        \
+        static int SizeOf(const Type& value);                                                           \
     };
