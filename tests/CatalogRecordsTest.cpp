@@ -2,7 +2,9 @@
 // that name no enumerator.
 #include "RecordChecks.h"
 
+#include <pelk/HtProfileSetMarshaller.h>
 #include <pelk/MediaFormatMarshaller.h>
+#include <pelk/MediapackCmSetMarshaller.h>
 #include <pelk/MediaQueryMarshaller.h>
 #include <pelk/ParameterDetailMarshaller.h>
 #include <pelk/ParameterMarshaller.h>
@@ -75,6 +77,14 @@ TEST(CatalogRecords, UnknownEnumerationValuesPrintAsUnknownAndTravelUnchanged) {
     expectText(result, "ReadResult; error=unknown ReadError; line=0; message=");
     expectWire<ReadResultMarshaller>(result, concat({le32(9), zeros(8)}));
     EXPECT_EQ(ReadResultMarshaller::Decode(streamWith(concat({le32(9), zeros(8)})), nullptr).getError(), 9);
+}
+
+TEST(CatalogRecords, HostileLengthsAndCountsFailInOrder) {
+    // Each claims far more than the few bytes that follow it.
+    expectNothingDecodes<ReadResultMarshaller>(concat({zeros(8), le32(INT32_MAX), text("abc")}));
+    expectNothingDecodes<HtProfileSetMarshaller>(concat({le32(-2), zeros(8)}));
+    expectNothingDecodes<MediapackCmSetMarshaller>(concat({zeros(12), le32(INT32_MAX), zeros(12)}));
+    expectNothingDecodes<ParameterDetailMarshaller>(concat({zeros(12), {0, 0, 1}, le32(INT32_MAX), zeros(12)}));
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ void expectEveryCutFails(const Bytes& wire) {
     }
 }
 
+// Neither `wire` nor any part of it decodes; each attempt fails in order.
+template <class Marshaller>
+void expectNothingDecodes(const Bytes& wire) {
+    expectEveryCutFails<Marshaller>(wire);
+    EXPECT_THROW(Marshaller::Decode(streamWith(wire), nullptr), std::out_of_range);
+}
+
 // Encode writes exactly `wire`, SizeOf counts it, Decode reads all of it back to an equal value,
 // and a stream cut short anywhere fails.
 template <class Marshaller, class T>
