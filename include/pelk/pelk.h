@@ -3,7 +3,27 @@
 
 #include <pelk/EnumerationMarshallers.h>
 #include <pelk/Enumerations.h>
+#include <pelk/Export.h>
+#include <pelk/HtProfileSet.h>
+#include <pelk/HtProfileSetMarshaller.h>
 #include <pelk/ImplPtr.h>
 #include <pelk/ListMarshallers.h>
 #include <pelk/Lists.h>
+#include <pelk/MediaFormat.h>
+#include <pelk/MediaFormatMarshaller.h>
+#include <pelk/MediaQuery.h>
+#include <pelk/MediaQueryMarshaller.h>
+#include <pelk/MediapackCmSet.h>
+#include <pelk/MediapackCmSetMarshaller.h>
+#include <pelk/MovedMedia.h>
+#include <pelk/MovedMediaMarshaller.h>
+#include <pelk/Parameter.h>
+#include <pelk/ParameterDetail.h>
+#include <pelk/ParameterDetailMarshaller.h>
+#include <pelk/ParameterMarshaller.h>
+#include <pelk/Range.h>
+#include <pelk/RangeMarshaller.h>
+#include <pelk/ReadResult.h>
+#include <pelk/ReadResultMarshaller.h>
+#include <pelk/Runtime.h>
 #include <pelk/ToString.h>
