@@ -3,7 +3,16 @@
 #pragma once
 
 #include <pelk/Enumerations.h>
+#include <pelk/HtProfileSet.h>
 #include <pelk/Lists.h>
+#include <pelk/MediaFormat.h>
+#include <pelk/MediaQuery.h>
+#include <pelk/MediapackCmSet.h>
+#include <pelk/MovedMedia.h>
+#include <pelk/Parameter.h>
+#include <pelk/ParameterDetail.h>
+#include <pelk/Range.h>
+#include <pelk/ReadResult.h>
 
 // X(Type) for every decodable type after the enumerations.
 #define PELK_FUZZ_TYPES(X)  \
@@ -13,7 +22,23 @@
     X(RegionList)           \
     X(SpecialMediaIds)      \
     X(MediaIds)             \
-    X(SettingValuesList)
+    X(SettingValuesList)    \
+    X(Parameter)            \
+    X(Range)                \
+    X(ParameterDetail)      \
+    X(MediaFormat)          \
+    X(MediaQuery)           \
+    X(MovedMedia)           \
+    X(ReadResult)           \
+    X(HtProfileSet)         \
+    X(MediapackCmSet)       \
+    X(Parameters)           \
+    X(ParameterDetails)     \
+    X(MediaFormatList)      \
+    X(MovedMediaList)       \
+    X(ReadResultList)       \
+    X(HtProfileSetList)     \
+    X(MediapackCmSetList)
 
 // Calls visit.template operator()<T>() for every type, in table order.
 template <class Visit>

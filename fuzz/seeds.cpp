@@ -35,6 +35,110 @@ std::vector<SpecialMediaIds> samples(Tag<SpecialMediaIds>) { return {{SPECIALMED
 std::vector<MediaIds> samples(Tag<MediaIds>) { return {{7, -1}}; }
 std::vector<SettingValuesList> samples(Tag<SettingValuesList>) { return {{SettingValues{"x"}, SettingValues{}}}; }
 
+Parameter parameter(const std::string& key, bool withValue) {
+    Parameter p;
+    p.setKey(key);
+    if (withValue) p.setValue("5");
+    p.setIsDefined(withValue);
+    return p;
+}
+std::vector<Parameter> samples(Tag<Parameter>) { return {Parameter(), parameter("k", true)}; }
+
+Range range(int min, int max) {
+    Range r;
+    r.setMin(min);
+    r.setMax(max);
+    return r;
+}
+std::vector<Range> samples(Tag<Range>) { return {range(-5, 10)}; }
+
+ParameterDetail fullDetail() {
+    ParameterDetail d;
+    d.setKey("key");
+    d.setGroup("group");
+    d.setParameterType(PARAMETERTYPE_ENUM);
+    d.setRange(range(1, 5));
+    d.setUnit(UNIT_TENTH_DEGREE_CELCIUS);
+    d.setEnumValues(EnumValues{"a", "b"});
+    d.setVisible(true);
+    d.setCritical(true);
+    d.setScope(SCOPETYPE_PRINT_MODE);
+    d.setDefaultvalue("a");
+    return d;
+}
+std::vector<ParameterDetail> samples(Tag<ParameterDetail>) { return {ParameterDetail(), fullDetail()}; }
+
+MediaFormat format() {
+    MediaFormat f;
+    f.setId(FORMATID_FORMAT_A4);
+    f.setWidth(210);
+    f.setLength(297);
+    f.setRegionList(RegionList{REGION_US, REGION_ASIA});
+    f.setName("A4");
+    f.setImperialName("8.3x11.7");
+    return f;
+}
+std::vector<MediaFormat> samples(Tag<MediaFormat>) { return {MediaFormat(), format()}; }
+
+MediaQuery query() {
+    MediaQuery q;
+    q.setName("plain");
+    q.setIsTab(false);
+    q.setMaxWeight(200);
+    q.setColorName("");
+    return q;
+}
+std::vector<MediaQuery> samples(Tag<MediaQuery>) { return {MediaQuery(), query()}; }
+
+MovedMedia moved(int id, int position) {
+    MovedMedia m;
+    m.setMovedMediaId(id);
+    m.setNewPosition(position);
+    return m;
+}
+std::vector<MovedMedia> samples(Tag<MovedMedia>) { return {moved(3, 0)}; }
+
+ReadResult readResult() {
+    ReadResult r;
+    r.setError(READERROR_SYNTAX_ERROR);
+    r.setLine(42);
+    r.setMessage("x");
+    return r;
+}
+std::vector<ReadResult> samples(Tag<ReadResult>) { return {readResult()}; }
+
+HtProfileSet htProfile() {
+    HtProfileSet h;
+    h.setHt("ht");
+    h.setProfile("profile");
+    h.setPath("/p");
+    return h;
+}
+std::vector<HtProfileSet> samples(Tag<HtProfileSet>) { return {HtProfileSet(), htProfile()}; }
+
+MediapackCmSet cmSet() {
+    MediapackCmSet m;
+    m.setFamilyName("family");
+    m.setVersion("1");
+    m.setPackSegment("s");
+    m.setHtProfiles(HtProfileSetList{htProfile(), HtProfileSet()});
+    m.setParameterDetails(ParameterDetails{fullDetail()});
+    return m;
+}
+std::vector<MediapackCmSet> samples(Tag<MediapackCmSet>) { return {MediapackCmSet(), cmSet()}; }
+
+template <class T>
+std::vector<std::vector<T>> listsOf(const std::vector<T>& elements) {
+    return {{}, elements};
+}
+std::vector<Parameters> samples(Tag<Parameters>) { return listsOf(samples(Tag<Parameter>{})); }
+std::vector<ParameterDetails> samples(Tag<ParameterDetails>) { return listsOf(samples(Tag<ParameterDetail>{})); }
+std::vector<MediaFormatList> samples(Tag<MediaFormatList>) { return listsOf(samples(Tag<MediaFormat>{})); }
+std::vector<MovedMediaList> samples(Tag<MovedMediaList>) { return listsOf(samples(Tag<MovedMedia>{})); }
+std::vector<ReadResultList> samples(Tag<ReadResultList>) { return listsOf(samples(Tag<ReadResult>{})); }
+std::vector<HtProfileSetList> samples(Tag<HtProfileSetList>) { return listsOf(samples(Tag<HtProfileSet>{})); }
+std::vector<MediapackCmSetList> samples(Tag<MediapackCmSetList>) { return listsOf(samples(Tag<MediapackCmSet>{})); }
+
 struct Writer {
     std::string directory;
     int selector = 0;
