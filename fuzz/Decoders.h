@@ -11,6 +11,7 @@
 #include <pelk/MovedMedia.h>
 #include <pelk/Parameter.h>
 #include <pelk/ParameterDetail.h>
+#include <pelk/ProductSpecificParameters.h>
 #include <pelk/Range.h>
 #include <pelk/ReadResult.h>
 
@@ -38,7 +39,8 @@
     X(MovedMediaList)       \
     X(ReadResultList)       \
     X(HtProfileSetList)     \
-    X(MediapackCmSetList)
+    X(MediapackCmSetList)   \
+    X(ProductSpecificParameters)
 
 // Calls visit.template operator()<T>() for every type, in table order.
 template <class Visit>

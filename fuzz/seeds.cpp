@@ -139,6 +139,20 @@ std::vector<ReadResultList> samples(Tag<ReadResultList>) { return listsOf(sample
 std::vector<HtProfileSetList> samples(Tag<HtProfileSetList>) { return listsOf(samples(Tag<HtProfileSet>{})); }
 std::vector<MediapackCmSetList> samples(Tag<MediapackCmSetList>) { return listsOf(samples(Tag<MediapackCmSet>{})); }
 
+ProductSpecificParameters tuning() {
+    ProductSpecificParameters p;
+    p.setSurface(SURFACE_COATED_1SIDED);
+    p.setXElongation1Lef(-2);
+    p.setMediaFamily("Bond");
+    p.setOriented(false);
+    p.setSurfaceBravik(static_cast<SurfaceBravik>(42));
+    p.setLBypassMotorSpd(7);
+    return p;
+}
+std::vector<ProductSpecificParameters> samples(Tag<ProductSpecificParameters>) {
+    return {ProductSpecificParameters(), tuning()};
+}
+
 struct Writer {
     std::string directory;
     int selector = 0;

@@ -2,21 +2,11 @@
 // byte but 0 reads as present), then the value when present. No header, no count.
 #pragma once
 
-#include <pelk/Export.h>
 #include <pelk/ProductSpecificParameters.h>
-#include <pelk/Runtime.h>
-
-#include <memory>
+#include <pelk/detail/Marshaller.h>
 
 namespace vusk::iface::pelk {
 
-class PELK_EXPORT ProductSpecificParametersMarshaller {
-public:
-    static ProductSpecificParameters Decode(std::shared_ptr<ByteStream> stream,
-                                            std::shared_ptr<ConnectionHandler> connection);
-    static void Encode(std::shared_ptr<ByteStream> stream, const ProductSpecificParameters& value,
-                       std::shared_ptr<ConnectionHandler> connection);
-    static int SizeOf(const ProductSpecificParameters& value);
-};
+PELK_DECLARE_MARSHALLER(ProductSpecificParameters)
 
 }  // namespace vusk::iface::pelk

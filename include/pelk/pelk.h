@@ -21,6 +21,8 @@
 #include <pelk/ParameterDetail.h>
 #include <pelk/ParameterDetailMarshaller.h>
 #include <pelk/ParameterMarshaller.h>
+#include <pelk/ProductSpecificParameters.h>
+#include <pelk/ProductSpecificParametersMarshaller.h>
 #include <pelk/Range.h>
 #include <pelk/RangeMarshaller.h>
 #include <pelk/ReadResult.h>
