@@ -20,22 +20,20 @@ using namespace vusk::iface::pelk;
 using vusk::dravel::quorv::ByteStream;
 using vusk::dravel::quorv::LoopbackConnection;
 
-SettingItem item(const std::string& key, const std::string& value) {
-    SettingItem i;
-    i.setKey(key);
-    i.setValue(value);
-    return i;
-}
-
+// Answers every read with the same two settings.
 class Store : public ISettings {
 public:
-    SettingItems getSetting(const SettingKeys& keys) override {
-        SettingItems found;
-        for (const auto& key : keys) found.push_back(item(key, "value"));
-        return found;
+    Store() {
+        answer.resize(2);
+        answer[0].setKey("speed");
+        answer[1].setKey("mode");
     }
+    SettingItems getSetting(const SettingKeys&) override { return answer; }
     void setSetting(const SettingItems&) override {}
     PossibleValues getPossibleValues(const std::string&) override { return {}; }
+
+private:
+    SettingItems answer;
 };
 
 const SettingKeys kKeys{"speed", "mode"};
@@ -83,7 +81,10 @@ void codeInLists(benchmark::State& state, const List& list) {
 }
 
 void BM_SettingItemsPerElement(benchmark::State& state) {
-    codeInLists(state, SettingItems(static_cast<std::size_t>(state.range(0)), item("speed", "fast")));
+    SettingItem element;
+    element.setKey("speed");
+    element.setValue("fast");
+    codeInLists(state, SettingItems(static_cast<std::size_t>(state.range(0)), element));
 }
 BENCHMARK(BM_SettingItemsPerElement)->Arg(10)->Arg(1000)->Arg(100000);
 PELK_RATIO("BM_SettingItemsPerElement/1000", "BM_SettingItemsPerElement/10");

@@ -1,3 +1,4 @@
+// The PossibleValues record, made from its field table.
 #include <pelk/PossibleValues.h>
 
 #include "core/Record.h"
@@ -7,11 +8,7 @@ namespace vusk::iface::pelk {
 
 class PossibleValuesImpl {
 public:
-    PossibleValuesImpl() = default;
-    PossibleValuesImpl(const PossibleValuesImpl&) = default;
-    PossibleValuesImpl& operator=(const PossibleValuesImpl&) = delete;
     virtual ~PossibleValuesImpl() = default;
-
     PELK_POSSIBLE_VALUES_FIELDS(PELK_FIELD_MEMBER, PELK_OPTIONAL_MEMBER)
 };
 

@@ -1,3 +1,4 @@
+// Wire coder of PossibleValues.
 #include <pelk/PossibleValues.h>
 #include <pelk/PossibleValuesMarshaller.h>
 

@@ -1,3 +1,4 @@
+// The SettingItem record, made from its field table.
 #include <pelk/SettingItem.h>
 
 #include "core/Record.h"
@@ -7,11 +8,7 @@ namespace vusk::iface::pelk {
 
 class SettingItemImpl {
 public:
-    SettingItemImpl() = default;
-    SettingItemImpl(const SettingItemImpl&) = default;
-    SettingItemImpl& operator=(const SettingItemImpl&) = delete;
     virtual ~SettingItemImpl() = default;
-
     PELK_SETTING_ITEM_FIELDS(PELK_FIELD_MEMBER, PELK_OPTIONAL_MEMBER)
 };
 

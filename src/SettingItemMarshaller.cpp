@@ -1,3 +1,4 @@
+// Wire coder of SettingItem, and of the SettingItems list.
 #include <pelk/ListMarshallers.h>
 #include <pelk/SettingItem.h>
 #include <pelk/SettingItemMarshaller.h>

@@ -1,3 +1,4 @@
+// Wire coder of ISettings references, with the factories of its proxies and stubs.
 #include <pelk/SettingsMarshaller.h>
 
 #include "SettingsProxy.h"

@@ -1,3 +1,4 @@
+// Each method of ISettings as one remote call.
 #include "SettingsProxy.h"
 
 namespace vusk::iface::pelk {

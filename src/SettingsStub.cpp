@@ -1,3 +1,4 @@
+// Each method number of ISettings answered by the implementation.
 #include "SettingsStub.h"
 
 namespace vusk::iface::pelk {

@@ -1,6 +1,7 @@
 // The remote-call frame on an interface of the tests' own, against a mocked connection: the exact
 // streams a proxy allocates, sends and frees, and what a stub reads, answers and frees.
 #include "MockConnection.h"
+#include "SettingSupport.h"
 #include "TestSupport.h"
 #include "core/Frame.h"
 
@@ -95,13 +96,6 @@ using vusk::dravel::quorv::StreamError;
 
 using Mock = testing::NiceMock<MockConnection>;
 
-SettingItem item(const std::string& key, const std::string& value) {
-    SettingItem i;
-    i.setKey(key);
-    i.setValue(value);
-    return i;
-}
-
 Bytes header(int object, std::uint8_t module, int method) { return concat({le32(object), {module}, le32(method)}); }
 
 // --- proxy -----------------------------------------------------------------------------------
@@ -161,12 +155,12 @@ TEST_F(ProxyFrame, ACallIsOneExactRequestAndItsReplyIsFreed) {
 
 TEST_F(ProxyFrame, AnOutParameterIsMovedInFromTheReplyAfterTheResult) {
     auto p = proxy();
-    SettingItem target = item("old", "x");
+    SettingItem target = settingItem("old", "x");
     auto reply = streamWith(concat({{1}, wireString("k"), wireString("v")}));
     replies.push_back(reply);
     EXPECT_CALL(*connection, Free(reply));
     EXPECT_TRUE(p->next(target));
-    EXPECT_EQ(target, item("k", "v"));
+    EXPECT_EQ(target, settingItem("k", "v"));
     EXPECT_EQ(reply->Remaining(), 0u);
 }
 
@@ -175,9 +169,9 @@ TEST_F(ProxyFrame, ALostConnectionIsRecordedOnceForMethodsWithAResult) {
     ON_CALL(*connection, Send(_, _)).WillByDefault(Return(nullptr));
     EXPECT_CALL(*connection, Free(std::shared_ptr<ByteStream>())).Times(4);  // three calls and the release
     EXPECT_EQ(p->add(1, ""), 0);
-    SettingItem target = item("kept", "");
+    SettingItem target = settingItem("kept", "");
     EXPECT_FALSE(p->next(target));
-    EXPECT_EQ(target, item("kept", "")) << "nothing is decoded";
+    EXPECT_EQ(target, settingItem("kept", "")) << "nothing is decoded";
     p->poke(false, {});
     p.reset();
     const auto records = capture.records();
@@ -199,9 +193,9 @@ TEST_F(ProxyFrame, AReplyThatFailsToDecodeIsFreedAndTheExceptionPassesOn) {
     EXPECT_CALL(*connection, Free(shortReply));
     EXPECT_CALL(*connection, Free(badOut));
     EXPECT_THROW(p->add(1, ""), StreamError);
-    SettingItem target = item("kept", "");
+    SettingItem target = settingItem("kept", "");
     EXPECT_THROW(p->next(target), StreamError);
-    EXPECT_EQ(target, item("kept", "")) << "a failed out-parameter leaves the caller's record";
+    EXPECT_EQ(target, settingItem("kept", "")) << "a failed out-parameter leaves the caller's record";
     EXPECT_EQ(capture.size(), 0u);
 }
 
@@ -332,7 +326,7 @@ TEST_F(StubFrame, AMethodWithoutResultAnswersWithAnEmptyReply) {
 TEST_F(StubFrame, AnOutParameterStartsDefaultAndTravelsAfterTheResult) {
     EXPECT_CALL(*implementation, next(_)).WillOnce([](SettingItem& out) {
         EXPECT_EQ(out, SettingItem());
-        out = item("k", "v");
+        out = settingItem("k", "v");
         return true;
     });
     EXPECT_CALL(*given, Allocate(1 + 10));

@@ -1,4 +1,5 @@
 // The one list coder and the one list text output behind all sixteen list types.
+#include "SettingSupport.h"
 #include "TestSupport.h"
 #include "core/RecordCodecs.h"
 #include "core/Wire.h"
@@ -54,13 +55,6 @@ std::string printed(const L& list) {
     return os.str();
 }
 
-SettingItem item(const std::string& key, const std::string& value) {
-    SettingItem i;
-    i.setKey(key);
-    i.setValue(value);
-    return i;
-}
-
 template <class L>
 void expectEmptyListForm() {
     const L empty;
@@ -90,11 +84,11 @@ TEST(Lists, WireFormIsTheCountThenTheElementsInOrder) {
     EXPECT_EQ(encoded(RegionList{REGION_ASIA}), (Bytes{1, 0, 0, 0, 1, 0, 0, 0}));
     EXPECT_EQ(encoded(SettingValuesList{{"x"}, {}}),
               concat({le32(2), le32(1), wireString("x"), le32(0)}));
-    EXPECT_EQ(encoded(SettingItems{item("k", "1")}), concat({le32(1), wireString("k"), wireString("1")}));
+    EXPECT_EQ(encoded(SettingItems{settingItem("k", "1")}), concat({le32(1), wireString("k"), wireString("1")}));
 }
 
 TEST(Lists, DecodingKeepsTheWireOrderAndUnknownEnumerationValues) {
-    const SettingItems items{item("b", "2"), item("a", "1"), item("", "")};
+    const SettingItems items{settingItem("b", "2"), settingItem("a", "1"), settingItem("", "")};
     auto s = streamWith(encoded(items));
     EXPECT_EQ(Codec<SettingItems>::decode(*s, none), items);
 
@@ -116,7 +110,7 @@ TEST(Lists, TextIsTheElementsInBrackets) {
     EXPECT_EQ(printed(SpecialMediaIds{SPECIALMEDIAID_BANNER}), "[SPECIALMEDIAID_BANNER]");
     EXPECT_EQ(printed(SettingValuesList{{"x"}, {}}), "[[x], []]");
     EXPECT_EQ(printed(EnumValues{"a, b", "]"}), "[a, b, ]]") << "strings are not escaped";
-    EXPECT_EQ(printed(SettingItems{item("k", "1"), item("", "")}),
+    EXPECT_EQ(printed(SettingItems{settingItem("k", "1"), settingItem("", "")}),
               "[SettingItem; key=k; value=1, SettingItem; key=; value=]");
 }
 
@@ -153,7 +147,7 @@ TEST(Lists, ASizePastTheIntRangeIsRefusedWithoutWrapping) {
 }
 
 TEST(Lists, MarshallersWrapTheCoder) {
-    const SettingItems items{item("k", "1")};
+    const SettingItems items{settingItem("k", "1")};
     auto s = emptyStream();
     SettingItemsMarshaller::Encode(s, items, nullptr);
     EXPECT_EQ(SettingItemsMarshaller::SizeOf(items), static_cast<int>(s->Size()));

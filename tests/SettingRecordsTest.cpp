@@ -1,4 +1,5 @@
 // SettingItem and PossibleValues: comparison, text form and wire form.
+#include "SettingSupport.h"
 #include "TestSupport.h"
 
 #include <pelk/PossibleValues.h>
@@ -16,13 +17,6 @@ namespace {
 using namespace pelk_test;
 using namespace vusk::iface::pelk;
 using vusk::dravel::quorv::StreamError;
-
-SettingItem item(const std::string& key, const std::string& value) {
-    SettingItem i;
-    i.setKey(key);
-    i.setValue(value);
-    return i;
-}
 
 PossibleValues possible(const SettingKeys& subKeys, const SettingValuesList& values) {
     PossibleValues p;
@@ -49,18 +43,18 @@ TEST(SettingRecords, DefaultsAreEmpty) {
 }
 
 TEST(SettingRecords, TextFormIsUnescaped) {
-    EXPECT_EQ(item("k", "1").toString(), "SettingItem; key=k; value=1");
-    EXPECT_EQ(item("k", "v; value=w").toString(), "SettingItem; key=k; value=v; value=w");
+    EXPECT_EQ(settingItem("k", "1").toString(), "SettingItem; key=k; value=1");
+    EXPECT_EQ(settingItem("k", "v; value=w").toString(), "SettingItem; key=k; value=v; value=w");
     const PossibleValues p = possible({"a", "b"}, {{"x", "y"}, {"z"}});
     EXPECT_EQ(p.toString(), "PossibleValues; sub_keys=[a, b]; values=[[x, y], [z]]");
     EXPECT_EQ(ToString(p), p.toString());
-    EXPECT_EQ(ToString(item("k", "1")), "SettingItem; key=k; value=1");
+    EXPECT_EQ(ToString(settingItem("k", "1")), "SettingItem; key=k; value=1");
     EXPECT_EQ(possible({}, {{}}).toString(), "PossibleValues; sub_keys=[]; values=[[]]");
 }
 
 TEST(SettingRecords, WireFormIsTheFieldsInOrder) {
-    EXPECT_EQ(encoded<SettingItemMarshaller>(item("k", "1")), concat({wireString("k"), wireString("1")}));
-    EXPECT_EQ(encoded<SettingItemMarshaller>(item(std::string("a\0b", 3), "")),
+    EXPECT_EQ(encoded<SettingItemMarshaller>(settingItem("k", "1")), concat({wireString("k"), wireString("1")}));
+    EXPECT_EQ(encoded<SettingItemMarshaller>(settingItem(std::string("a\0b", 3), "")),
               concat({wireString(std::string("a\0b", 3)), le32(0)}));
     EXPECT_EQ(encoded<PossibleValuesMarshaller>(possible({}, {{}})), concat({le32(0), le32(1), le32(0)}));
     EXPECT_EQ(encoded<PossibleValuesMarshaller>(possible({"a", ""}, {{"x", "y"}, {}})),
@@ -70,19 +64,19 @@ TEST(SettingRecords, WireFormIsTheFieldsInOrder) {
 TEST(SettingRecords, ComparisonGoesFieldByField) {
     // Each pair: the first is less than the second.
     const std::pair<SettingItem, SettingItem> items[] = {
-        {item("a", "z"), item("b", "a")},
-        {item("k", "a"), item("k", "b")},
-        {item("B", "z"), item("a", "a")},
-        {item("a", "z"), item("ab", "")},
-        {item("", "\x7f"), item("", "\x80")},
+        {settingItem("a", "z"), settingItem("b", "a")},
+        {settingItem("k", "a"), settingItem("k", "b")},
+        {settingItem("B", "z"), settingItem("a", "a")},
+        {settingItem("a", "z"), settingItem("ab", "")},
+        {settingItem("", "\x7f"), settingItem("", "\x80")},
     };
     for (const auto& [less, more] : items) {
         EXPECT_TRUE(less < more) << less << " < " << more;
         EXPECT_FALSE(more < less);
         EXPECT_TRUE(less != more && less <= more && more > less && more >= less);
     }
-    EXPECT_EQ(item("k", "v"), item("k", "v"));
-    EXPECT_FALSE(item("k", "v") < item("k", "v"));
+    EXPECT_EQ(settingItem("k", "v"), settingItem("k", "v"));
+    EXPECT_FALSE(settingItem("k", "v") < settingItem("k", "v"));
 
     const std::pair<PossibleValues, PossibleValues> possibles[] = {
         {possible({}, {}), possible({}, {{}})},

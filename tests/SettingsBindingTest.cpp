@@ -1,5 +1,6 @@
 // The settings service end to end over the runtime's loopback pair: a server-side implementation
 // handed to the client with SettingsMarshaller, called through the proxy, released again.
+#include "SettingSupport.h"
 #include "SettingsStub.h"
 #include "TestSupport.h"
 
@@ -21,13 +22,6 @@ using vusk::dravel::quorv::IProxy;
 using vusk::dravel::quorv::IStub;
 using vusk::dravel::quorv::Journal;
 using vusk::dravel::quorv::LoopbackConnection;
-
-SettingItem item(const std::string& key, const std::string& value) {
-    SettingItem i;
-    i.setKey(key);
-    i.setValue(value);
-    return i;
-}
 
 // Answers with what it was told to and remembers what it was given.
 class FakeSettings : public ISettings {
@@ -81,16 +75,16 @@ protected:
 
 TEST_F(SettingsOverLoopback, CallsCarryTheirArgumentsAndResultsIntact) {
     auto settings = handOver();
-    implementation->items = {item("a", "1"), item("", std::string("\0z", 2))};
+    implementation->items = {settingItem("a", "1"), settingItem("", std::string("\0z", 2))};
     implementation->possible.setSubKeys({"s", ""});
     implementation->possible.setValues({{"x", "y"}, {}});
 
     EXPECT_EQ(settings->getSetting({"a", "b c", ""}), implementation->items);
-    settings->setSetting({item("k", "v"), item("k", "")});
+    settings->setSetting({settingItem("k", "v"), settingItem("k", "")});
     EXPECT_EQ(settings->getPossibleValues(std::string("t\0u", 3)), implementation->possible);
 
     EXPECT_EQ(implementation->keysSeen, (std::vector<SettingKeys>{{"a", "b c", ""}}));
-    EXPECT_EQ(implementation->itemsSeen, (std::vector<SettingItems>{{item("k", "v"), item("k", "")}}));
+    EXPECT_EQ(implementation->itemsSeen, (std::vector<SettingItems>{{settingItem("k", "v"), settingItem("k", "")}}));
     EXPECT_EQ(implementation->textsSeen, std::vector<std::string>{std::string("t\0u", 3)});
     EXPECT_EQ(capture.size(), 0u);
     const Journal journal = pair.client->GetJournal();
@@ -201,7 +195,7 @@ TEST_F(SettingsOverLoopback, ALostConnectionIsRecordedOnlyByMethodsWithAResult) 
     pair.server->Close();
     testing::internal::CaptureStderr();
     EXPECT_TRUE(settings->getSetting({"a"}).empty());
-    settings->setSetting({item("k", "v")});
+    settings->setSetting({settingItem("k", "v")});
     EXPECT_EQ(settings->getPossibleValues("x"), PossibleValues());
     settings.reset();  // the release writes nothing either
     testing::internal::GetCapturedStderr();

@@ -3,6 +3,7 @@
 
 #include <pelk/Export.h>
 #include <pelk/Lists.h>
+#include <pelk/ToString.h>
 #include <pelk/detail/Record.h>
 
 namespace vusk::iface::pelk {

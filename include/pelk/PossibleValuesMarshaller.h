@@ -1,20 +1,11 @@
 // Wire coder of PossibleValues: the sub-key list, then the list of value lists.
 #pragma once
 
-#include <pelk/Export.h>
 #include <pelk/PossibleValues.h>
-#include <pelk/Runtime.h>
-
-#include <memory>
+#include <pelk/detail/Marshaller.h>
 
 namespace vusk::iface::pelk {
 
-class PELK_EXPORT PossibleValuesMarshaller {
-public:
-    static PossibleValues Decode(std::shared_ptr<ByteStream> stream, std::shared_ptr<ConnectionHandler> connection);
-    static void Encode(std::shared_ptr<ByteStream> stream, const PossibleValues& value,
-                       std::shared_ptr<ConnectionHandler> connection);
-    static int SizeOf(const PossibleValues& value);
-};
+PELK_DECLARE_MARSHALLER(PossibleValues)
 
 }  // namespace vusk::iface::pelk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <pelk/Export.h>
+#include <pelk/ToString.h>
 #include <pelk/detail/Record.h>
 
 #include <string>

@@ -1,20 +1,11 @@
 // Wire coder of SettingItem: the key, then the value, each as a string.
 #pragma once
 
-#include <pelk/Export.h>
-#include <pelk/Runtime.h>
 #include <pelk/SettingItem.h>
-
-#include <memory>
+#include <pelk/detail/Marshaller.h>
 
 namespace vusk::iface::pelk {
 
-class PELK_EXPORT SettingItemMarshaller {
-public:
-    static SettingItem Decode(std::shared_ptr<ByteStream> stream, std::shared_ptr<ConnectionHandler> connection);
-    static void Encode(std::shared_ptr<ByteStream> stream, const SettingItem& value,
-                       std::shared_ptr<ConnectionHandler> connection);
-    static int SizeOf(const SettingItem& value);
-};
+PELK_DECLARE_MARSHALLER(SettingItem)
 
 }  // namespace vusk::iface::pelk

@@ -1,5 +1,6 @@
 // The settings service through the shared library alone: an implementation of the program's own
 // on the server side of a loopback pair, called from the client side.
+#include "../SettingSupport.h"
 #include <pelk/ISettings.h>
 #include <pelk/ListMarshallers.h>
 #include <pelk/PossibleValuesMarshaller.h>
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace vusk::iface::pelk;
+using pelk_test::settingItem;
 using vusk::dravel::quorv::ByteStream;
 using vusk::dravel::quorv::LoopbackConnection;
 
@@ -42,13 +44,6 @@ public:
     SettingItems items;
 };
 
-SettingItem item(const std::string& key, const std::string& value) {
-    SettingItem i;
-    i.setKey(key);
-    i.setValue(value);
-    return i;
-}
-
 TEST(SettingsApi, AServerObjectIsCalledFromTheClient) {
     auto pair = LoopbackConnection::MakePair();
     auto store = std::make_shared<Store>();
@@ -58,9 +53,9 @@ TEST(SettingsApi, AServerObjectIsCalledFromTheClient) {
     ASSERT_TRUE(settings);
     EXPECT_NE(ToString(settings), ToString(std::shared_ptr<ISettings>(store))) << "the client holds a proxy";
 
-    settings->setSetting({item("speed", "2"), item("mode", "duplex")});
+    settings->setSetting({settingItem("speed", "2"), settingItem("mode", "duplex")});
     EXPECT_EQ(store->items.size(), 2u);
-    EXPECT_EQ(settings->getSetting({"mode", "none"}), SettingItems{item("mode", "duplex")});
+    EXPECT_EQ(settings->getSetting({"mode", "none"}), SettingItems{settingItem("mode", "duplex")});
     const PossibleValues values = settings->getPossibleValues("mode");
     EXPECT_EQ(ToString(values), "PossibleValues; sub_keys=[mode]; values=[[on, off]]");
 
@@ -70,7 +65,7 @@ TEST(SettingsApi, AServerObjectIsCalledFromTheClient) {
 }
 
 TEST(SettingsApi, RecordsAndTheirListsTravelAndPrint) {
-    const SettingItems items{item("k", "1"), item("", "")};
+    const SettingItems items{settingItem("k", "1"), settingItem("", "")};
     EXPECT_EQ(ToString(items), "[SettingItem; key=k; value=1, SettingItem; key=; value=]");
     std::ostringstream os;
     os << items[0];
@@ -79,7 +74,7 @@ TEST(SettingsApi, RecordsAndTheirListsTravelAndPrint) {
     auto stream = std::make_shared<ByteStream>(static_cast<std::size_t>(SettingItemsMarshaller::SizeOf(items)));
     SettingItemsMarshaller::Encode(stream, items, nullptr);
     EXPECT_EQ(SettingItemsMarshaller::Decode(stream, nullptr), items);
-    EXPECT_EQ(SettingItemMarshaller::SizeOf(item("ab", "c")), 11);
+    EXPECT_EQ(SettingItemMarshaller::SizeOf(settingItem("ab", "c")), 11);
     EXPECT_EQ(PossibleValuesMarshaller::SizeOf(PossibleValues()), 8);
 }
 
