@@ -1,17 +1,32 @@
 // The whole exported interface of the media catalog binding.
 #pragma once
 
+#include <pelk/CatalogChanges.h>
+#include <pelk/CatalogChangesMarshaller.h>
+#include <pelk/ClientSessionDetailedMarshaller.h>
+#include <pelk/ClientSessionMarshaller.h>
+#include <pelk/EngineMediaListClientMarshaller.h>
 #include <pelk/EnumerationMarshallers.h>
 #include <pelk/Enumerations.h>
 #include <pelk/Export.h>
 #include <pelk/HtProfileSet.h>
 #include <pelk/HtProfileSetMarshaller.h>
+#include <pelk/IClientSession.h>
+#include <pelk/IClientSessionDetailed.h>
+#include <pelk/IEngineMediaListClient.h>
+#include <pelk/IMediaCatalog.h>
+#include <pelk/IMediaIterator.h>
+#include <pelk/IServerSession.h>
 #include <pelk/ISettings.h>
 #include <pelk/ImplPtr.h>
 #include <pelk/ListMarshallers.h>
 #include <pelk/Lists.h>
+#include <pelk/Media.h>
+#include <pelk/MediaCatalogMarshaller.h>
 #include <pelk/MediaFormat.h>
 #include <pelk/MediaFormatMarshaller.h>
+#include <pelk/MediaIteratorMarshaller.h>
+#include <pelk/MediaMarshaller.h>
 #include <pelk/MediaQuery.h>
 #include <pelk/MediaQueryMarshaller.h>
 #include <pelk/MediapackCmSet.h>
@@ -31,6 +46,7 @@
 #include <pelk/ReadResult.h>
 #include <pelk/ReadResultMarshaller.h>
 #include <pelk/Runtime.h>
+#include <pelk/ServerSessionMarshaller.h>
 #include <pelk/SettingItem.h>
 #include <pelk/SettingItemMarshaller.h>
 #include <pelk/SettingsMarshaller.h>

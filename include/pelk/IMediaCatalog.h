@@ -1,0 +1,37 @@
+// The root object of the media catalog service, implemented by the server.
+//
+// A client reaches it with Connect. A server derives its implementation from IMediaCatalog and
+// publishes it with RegisterServer, which only a derived class can call.
+#pragma once
+
+#include <pelk/Export.h>
+#include <pelk/IClientSession.h>
+#include <pelk/IClientSessionDetailed.h>
+#include <pelk/IServerSession.h>
+#include <pelk/ISettings.h>
+
+#include <memory>
+#include <string>
+
+namespace vusk::iface::pelk {
+
+struct PELK_EXPORT IMediaCatalog {
+    virtual std::shared_ptr<ISettings> getSettingsServer(const std::string& name) = 0;
+    virtual std::shared_ptr<IServerSession> registerClient(const std::string& name,
+                                                           std::shared_ptr<IClientSession> client) = 0;
+    virtual std::shared_ptr<IServerSession> registerClientDetailed(const std::string& name,
+                                                                   std::shared_ptr<IClientSessionDetailed> client) = 0;
+    virtual ~IMediaCatalog();
+
+    // Connects to the service and checks its interface version: the server's root object, or an
+    // empty pointer when the service cannot be reached.
+    static std::shared_ptr<IMediaCatalog> Connect();
+
+protected:
+    // Publishes the implementation; it is kept until a later RegisterServer replaces it.
+    static void RegisterServer(std::shared_ptr<IMediaCatalog> implementation);
+    // Withdraws the registration.
+    static void UnregisterServer();
+};
+
+}  // namespace vusk::iface::pelk
