@@ -16,23 +16,10 @@ using namespace vusk::iface::pelk;
 
 const char* const kDefaultText = "CatalogChanges; added='none'; changed='none'; deleted='none'; moved='none'";
 
-MovedMedia moved(int id, int position) {
-    MovedMedia m;
-    m.setMovedMediaId(id);
-    m.setNewPosition(position);
-    return m;
-}
-
 Media named(const std::string& name) {
     Media m;
     m.setName(name);
     return m;
-}
-
-Bytes wireOf(const Media& m) {
-    auto stream = emptyStream();
-    MediaMarshaller::Encode(stream, m, nullptr);
-    return stream->Bytes();
 }
 
 CatalogChanges changes(const MediaList& added, const MediaList& changed, const MediaIds& deleted,
@@ -65,7 +52,7 @@ TEST(CatalogChangesRecord, AnEmptyListIsPresent) {
 
 TEST(CatalogChangesRecord, OneMovedMedium) {
     CatalogChanges c;
-    c.setMoved({moved(3, 0)});
+    c.setMoved({movedMediaOf(3, 0)});
     expectWire<CatalogChangesMarshaller>(c, concat({{0, 0, 0, 1}, le32(1), le32(3), le32(0)}));
     EXPECT_EQ(CatalogChangesMarshaller::SizeOf(c), 16);
     expectText(c, "CatalogChanges; added='none'; changed='none'; deleted='none'; "
@@ -76,9 +63,9 @@ TEST(CatalogChangesRecord, EveryListInOrder) {
     Media withPsp = named("b");
     withPsp.setProductSpecificParameters(ProductSpecificParameters());
     withPsp.setThickness(-3);
-    const CatalogChanges c = changes({named("a"), withPsp}, {Media()}, {7, -1}, {moved(1, 9), moved(2, 0)});
+    const CatalogChanges c = changes({named("a"), withPsp}, {Media()}, {7, -1}, {movedMediaOf(1, 9), movedMediaOf(2, 0)});
     expectWire<CatalogChangesMarshaller>(
-        c, concat({{1}, le32(2), wireOf(named("a")), wireOf(withPsp), {1}, le32(1), zeros(60), {1}, le32(2), le32(7),
+        c, concat({{1}, le32(2), encodedBytes<MediaMarshaller>(named("a")), encodedBytes<MediaMarshaller>(withPsp), {1}, le32(1), zeros(60), {1}, le32(2), le32(7),
                    le32(-1), {1}, le32(2), le32(1), le32(9), le32(2), le32(0)}));
     expectText(c, "CatalogChanges; added=[" + named("a").toString() + ", " + withPsp.toString() + "]; changed=[" +
                       Media().toString() +
@@ -106,8 +93,8 @@ TEST(CatalogChangesRecord, OrderFollowsTheFields) {
         {deleted({-1}), deleted({0})},
         {deleted({}), deleted({INT32_MIN})},
         {blank, with([](auto& c) { c.setMoved({}); })},
-        {with([](auto& c) { c.setMoved({moved(1, 9)}); }), with([](auto& c) { c.setMoved({moved(2, 0)}); })},
-        {with([](auto& c) { c.setMoved({moved(1, 9)}); }), with([](auto& c) { c.setMoved({moved(1, 9), moved(0, 0)}); })},
+        {with([](auto& c) { c.setMoved({movedMediaOf(1, 9)}); }), with([](auto& c) { c.setMoved({movedMediaOf(2, 0)}); })},
+        {with([](auto& c) { c.setMoved({movedMediaOf(1, 9)}); }), with([](auto& c) { c.setMoved({movedMediaOf(1, 9), movedMediaOf(0, 0)}); })},
         {with([](auto& c) { c.setAdded({named("a")}); }), with([](auto& c) { c.setAdded({named("a"), Media()}); })},
         {with([](auto& c) { c.setChanged({named("a"), named("z")}); }), with([](auto& c) { c.setChanged({named("b")}); })},
         {with([](auto& c) { c.setChanged({Media()}); }), with([](auto& c) {
@@ -116,8 +103,8 @@ TEST(CatalogChangesRecord, OrderFollowsTheFields) {
              c.setChanged({m});
          })},
         // The first field that differs decides, whatever follows it.
-        {changes({}, {named("z")}, {9}, {moved(9, 9)}), with([](auto& c) { c.setAdded({Media()}); })},
-        {with([](auto& c) { c.setMoved({moved(0, 0)}); }), with([](auto& c) { c.setDeleted({}); })},
+        {changes({}, {named("z")}, {9}, {movedMediaOf(9, 9)}), with([](auto& c) { c.setAdded({Media()}); })},
+        {with([](auto& c) { c.setMoved({movedMediaOf(0, 0)}); }), with([](auto& c) { c.setDeleted({}); })},
     });
     expectEquivalent(deleted({4, 5}), deleted({4, 5}));
 }
@@ -127,7 +114,7 @@ TEST(CatalogChangesRecord, ACopyOwnsItsMedia) {
     ProductSpecificParameters psp;
     psp.setMediaFamily("Bond");
     withPsp.setProductSpecificParameters(psp);
-    auto original = std::make_unique<CatalogChanges>(changes({withPsp}, {}, {1}, {moved(1, 2)}));
+    auto original = std::make_unique<CatalogChanges>(changes({withPsp}, {}, {1}, {movedMediaOf(1, 2)}));
     CatalogChanges copy(*original);
     CatalogChanges assigned;
     assigned = *original;
@@ -137,7 +124,7 @@ TEST(CatalogChangesRecord, ACopyOwnsItsMedia) {
     for (const CatalogChanges* c : {&copy, &assigned}) {
         EXPECT_EQ(c->getAdded(), MediaList{withPsp});
         EXPECT_EQ(c->getAdded()[0].getProductSpecificParameters().getMediaFamily(), "Bond");
-        EXPECT_EQ(c->getMoved(), MovedMediaList{moved(1, 2)});
+        EXPECT_EQ(c->getMoved(), MovedMediaList{movedMediaOf(1, 2)});
     }
 
     MediaList fetched = copy.getAdded();

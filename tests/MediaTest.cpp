@@ -27,40 +27,6 @@ const std::string kDefaultText =
 constexpr std::size_t kHead = 45;
 constexpr std::size_t kTail = 14;
 
-Parameter param(const std::string& key, bool defined) {
-    Parameter p;
-    p.setKey(key);
-    p.setIsDefined(defined);
-    return p;
-}
-
-Parameter param(const std::string& key, const std::string& value, bool defined) {
-    Parameter p = param(key, defined);
-    p.setValue(value);
-    return p;
-}
-
-Bytes wireOf(const Parameter& p) {
-    auto stream = emptyStream();
-    ParameterMarshaller::Encode(stream, p, nullptr);
-    return stream->Bytes();
-}
-
-Bytes wireOf(const ProductSpecificParameters& p) {
-    auto stream = emptyStream();
-    ProductSpecificParametersMarshaller::Encode(stream, p, nullptr);
-    return stream->Bytes();
-}
-
-// A product-specific record with three fields of different kinds.
-ProductSpecificParameters somePsp() {
-    ProductSpecificParameters p;
-    p.setSurface(SURFACE_COATED_1SIDED);
-    p.setXElongation1Lef(-2);
-    p.setMediaFamily("Bond");
-    return p;
-}
-
 // Every field set, none to its default.
 Media fullMedia() {
     Media m;
@@ -80,9 +46,9 @@ Media fullMedia() {
     m.setThickness(104);
     m.setThicknessAccuracy(-2);
     m.setProductSpecificParameters(fullPsp(Sample::Own));
-    m.setGenericParameters({param("g1", "1", true)});
-    m.setMediaParameters({param("m1", false), param("m2", "", true)});
-    m.setAdjustmentParameters({param("a1", "x", false)});
+    m.setGenericParameters({parameterOf("g1", "1", true)});
+    m.setMediaParameters({parameterOf("m1", false), parameterOf("m2", "", true)});
+    m.setAdjustmentParameters({parameterOf("a1", "x", false)});
     m.setHasDefaultAdjustments(false);
     m.setHasUndefinedParameters(true);
     return m;
@@ -116,8 +82,8 @@ TEST(MediaRecord, EveryFieldInOrder) {
     expectWire<MediaMarshaller>(
         m, concat({wireString("Plain A4"), wireString("plain"), le32(17), {1, 0}, le32(2100), le32(2970), le32(80),
                    wireString("white"), le32(3), le32(-1), le32(0xffffff), {1}, le32(1), {1}, le32(104), {1}, le32(-2),
-                   {1}, wireOf(psp), le32(1), wireOf(param("g1", "1", true)), le32(2), wireOf(param("m1", false)),
-                   wireOf(param("m2", "", true)), le32(1), wireOf(param("a1", "x", false)), {0, 1}}));
+                   {1}, encodedBytes<ProductSpecificParametersMarshaller>(psp), le32(1), encodedBytes<ParameterMarshaller>(parameterOf("g1", "1", true)), le32(2), encodedBytes<ParameterMarshaller>(parameterOf("m1", false)),
+                   encodedBytes<ParameterMarshaller>(parameterOf("m2", "", true)), le32(1), encodedBytes<ParameterMarshaller>(parameterOf("a1", "x", false)), {0, 1}}));
     expectText(m, "Media; name=Plain A4; type=plain; id=17; is_tab=1; is_insert=0; width=2100; length=2970; weight=80; "
                   "color_name=white; punch_count=3; cycle_length=-1; rgb_value=16777215; insert_type=INSERTTYPE_WARM; "
                   "thickness=104; thickness_accuracy=-2; product_specific_parameters=" +
@@ -130,13 +96,13 @@ TEST(MediaRecord, EveryFieldInOrder) {
 
 TEST(MediaRecord, DecodingKeepsExactlyTheNestedFieldsThatWerePresent) {
     Media m;
-    m.setProductSpecificParameters(somePsp());
+    m.setProductSpecificParameters(examplePsp());
     const auto size = static_cast<std::size_t>(MediaMarshaller::SizeOf(m));
     EXPECT_EQ(size, 60 + 263u);
     auto stream = emptyStream(size);
     MediaMarshaller::Encode(stream, m, nullptr);
     const ProductSpecificParameters back = MediaMarshaller::Decode(stream, nullptr).getProductSpecificParameters();
-    EXPECT_EQ(back, somePsp());
+    EXPECT_EQ(back, examplePsp());
     for (const auto& field : pspFields()) {
         EXPECT_EQ(field->has(back), field->number() == 1 || field->number() == 5 || field->number() == 78)
             << field->stem();
@@ -198,26 +164,26 @@ TEST(MediaRecord, OrderFollowsTheFields) {
         {with([](auto& m) { m.setProductSpecificParameters(ProductSpecificParameters()); }),
          with([&](auto& m) { m.setProductSpecificParameters(lastFieldOnly); })},
         {with([&](auto& m) { m.setProductSpecificParameters(lastFieldOnly); }),
-         with([](auto& m) { m.setProductSpecificParameters(somePsp()); })},
-        {with([](auto& m) { m.setGenericParameters({param("a", true)}); }),
-         with([](auto& m) { m.setGenericParameters({param("a", true), param("", false)}); })},
-        {with([](auto& m) { m.setMediaParameters({param("a", true), param("z", true)}); }),
-         with([](auto& m) { m.setMediaParameters({param("b", false)}); })},
-        {with([](auto& m) { m.setAdjustmentParameters({param("k", true)}); }),
-         with([](auto& m) { m.setAdjustmentParameters({param("k", "", true)}); })},
+         with([](auto& m) { m.setProductSpecificParameters(examplePsp()); })},
+        {with([](auto& m) { m.setGenericParameters({parameterOf("a", true)}); }),
+         with([](auto& m) { m.setGenericParameters({parameterOf("a", true), parameterOf("", false)}); })},
+        {with([](auto& m) { m.setMediaParameters({parameterOf("a", true), parameterOf("z", true)}); }),
+         with([](auto& m) { m.setMediaParameters({parameterOf("b", false)}); })},
+        {with([](auto& m) { m.setAdjustmentParameters({parameterOf("k", true)}); }),
+         with([](auto& m) { m.setAdjustmentParameters({parameterOf("k", "", true)}); })},
         {blank, with([](auto& m) { m.setHasUndefinedParameters(true); })},
         // The first field that differs decides, whatever follows it.
         {with([](auto& m) {
              m.setWidth(1);
-             m.setProductSpecificParameters(somePsp());
+             m.setProductSpecificParameters(examplePsp());
              m.setHasDefaultAdjustments(true);
          }),
          with([](auto& m) { m.setWidth(2); })},
         {with([](auto& m) { m.setThickness(9); }), with([](auto& m) { m.setInsertType(INSERTTYPE_COLD); })},
     });
     expectEquivalent(fullMedia(), fullMedia());
-    expectEquivalent(with([](auto& m) { m.setProductSpecificParameters(somePsp()); }),
-                     with([](auto& m) { m.setProductSpecificParameters(somePsp()); }));
+    expectEquivalent(with([](auto& m) { m.setProductSpecificParameters(examplePsp()); }),
+                     with([](auto& m) { m.setProductSpecificParameters(examplePsp()); }));
 }
 
 TEST(MediaRecord, ACopyNeverSharesItsProductSpecificRecord) {
@@ -228,7 +194,7 @@ TEST(MediaRecord, ACopyNeverSharesItsProductSpecificRecord) {
     MediaList list{*original};
 
     // Changes made in place through the original reach none of the copies.
-    original->setProductSpecificParameters(somePsp());
+    original->setProductSpecificParameters(examplePsp());
     original->clearProductSpecificParameters();
     original->setProductSpecificParameters(ProductSpecificParameters());
     original.reset();
@@ -241,7 +207,7 @@ TEST(MediaRecord, ACopyNeverSharesItsProductSpecificRecord) {
     ProductSpecificParameters fetched = copy.getProductSpecificParameters();
     fetched.setMediaFamily("changed");
     fetched.clearSurface();
-    ProductSpecificParameters source = somePsp();
+    ProductSpecificParameters source = examplePsp();
     Media m;
     m.setProductSpecificParameters(source);
     source.setVersion("after");
@@ -249,15 +215,15 @@ TEST(MediaRecord, ACopyNeverSharesItsProductSpecificRecord) {
     ProductSpecificParameters fromDefault = m.getOrDefaultProductSpecificParameters(ProductSpecificParameters());
     fromDefault.setOriented(true);
     EXPECT_EQ(copy.getProductSpecificParameters(), fullPsp(Sample::Own));
-    EXPECT_EQ(m.getProductSpecificParameters(), somePsp());
+    EXPECT_EQ(m.getProductSpecificParameters(), examplePsp());
 
     // A copy made from a copy, and assignment over a present record, keep them apart as well.
     Media second(copy);
-    copy.setProductSpecificParameters(somePsp());
+    copy.setProductSpecificParameters(examplePsp());
     EXPECT_EQ(second.getProductSpecificParameters(), fullPsp(Sample::Own));
     second = copy;
     copy.clearProductSpecificParameters();
-    EXPECT_EQ(second.getProductSpecificParameters(), somePsp());
+    EXPECT_EQ(second.getProductSpecificParameters(), examplePsp());
 }
 
 TEST(MediaRecord, ParameterListsAreCopiedToo) {
@@ -265,11 +231,11 @@ TEST(MediaRecord, ParameterListsAreCopiedToo) {
     Parameters fetched = m.getMediaParameters();
     fetched[0].setKey("changed");
     fetched.push_back(Parameter());
-    Parameters source{param("s", true)};
+    Parameters source{parameterOf("s", true)};
     m.setGenericParameters(source);
     source[0].setValue("later");
-    EXPECT_EQ(m.getMediaParameters(), (Parameters{param("m1", false), param("m2", "", true)}));
-    EXPECT_EQ(m.getGenericParameters(), Parameters{param("s", true)});
+    EXPECT_EQ(m.getMediaParameters(), (Parameters{parameterOf("m1", false), parameterOf("m2", "", true)}));
+    EXPECT_EQ(m.getGenericParameters(), Parameters{parameterOf("s", true)});
 }
 
 TEST(MediaRecord, HostileLengthsAndCountsFailInOrder) {
@@ -282,9 +248,9 @@ TEST(MediaRecord, HostileLengthsAndCountsFailInOrder) {
 
 TEST(MediaList, CarriesMediaWithTheirNestedRecords) {
     Media withPsp;
-    withPsp.setProductSpecificParameters(somePsp());
+    withPsp.setProductSpecificParameters(examplePsp());
     const MediaList list{Media(), withPsp};
-    expectWire<MediaListMarshaller>(list, concat({le32(2), zeros(60), zeros(kHead), {1}, wireOf(somePsp()),
+    expectWire<MediaListMarshaller>(list, concat({le32(2), zeros(60), zeros(kHead), {1}, encodedBytes<ProductSpecificParametersMarshaller>(examplePsp()),
                                                   zeros(kTail)}));
     expectText(list, "[" + kDefaultText + ", " + withPsp.toString() + "]");
     EXPECT_TRUE(MediaList{Media()} < list) << "a proper prefix comes first";
