@@ -11,9 +11,11 @@
 #include <pelk/MovedMedia.h>
 #include <pelk/Parameter.h>
 #include <pelk/ParameterDetail.h>
+#include <pelk/PossibleValues.h>
 #include <pelk/ProductSpecificParameters.h>
 #include <pelk/Range.h>
 #include <pelk/ReadResult.h>
+#include <pelk/SettingItem.h>
 
 // X(Type) for every decodable type after the enumerations.
 #define PELK_FUZZ_TYPES(X)  \
@@ -40,7 +42,10 @@
     X(ReadResultList)       \
     X(HtProfileSetList)     \
     X(MediapackCmSetList)   \
-    X(ProductSpecificParameters)
+    X(ProductSpecificParameters) \
+    X(SettingItem)          \
+    X(PossibleValues)       \
+    X(SettingItems)
 
 // Calls visit.template operator()<T>() for every type, in table order.
 template <class Visit>

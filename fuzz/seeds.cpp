@@ -153,6 +153,21 @@ std::vector<ProductSpecificParameters> samples(Tag<ProductSpecificParameters>) {
     return {ProductSpecificParameters(), tuning()};
 }
 
+SettingItem item(const std::string& key, const std::string& value) {
+    SettingItem i;
+    i.setKey(key);
+    i.setValue(value);
+    return i;
+}
+std::vector<SettingItem> samples(Tag<SettingItem>) { return {item("k", "1"), SettingItem()}; }
+std::vector<PossibleValues> samples(Tag<PossibleValues>) {
+    PossibleValues p;
+    p.setSubKeys(SettingKeys{"a", "b"});
+    p.setValues(SettingValuesList{SettingValues{"x", "y"}, SettingValues{}});
+    return {PossibleValues(), p};
+}
+std::vector<SettingItems> samples(Tag<SettingItems>) { return listsOf(samples(Tag<SettingItem>{})); }
+
 struct Writer {
     std::string directory;
     int selector = 0;

@@ -27,7 +27,12 @@ foreach(expected
         "vusk::iface::pelk::FromString<vusk::iface::pelk::Unit>"
         "vusk::iface::pelk::ToString<int>"
         "vusk::iface::pelk::operator<<(std::ostream&, vusk::iface::pelk::Direction const&)"
-        "vusk::iface::pelk::SettingKeysMarshaller::SizeOf")
+        "vusk::iface::pelk::SettingKeysMarshaller::SizeOf"
+        "typeinfo for vusk::iface::pelk::ISettings"
+        "vusk::iface::pelk::SettingsMarshaller::Decode"
+        "vusk::iface::pelk::SettingItemsMarshaller::Encode"
+        "vusk::iface::pelk::PossibleValuesMarshaller::SizeOf"
+        "vusk::iface::pelk::ToString<std::shared_ptr<vusk::iface::pelk::ISettings> >")
     string(FIND "${symbols}" "${expected}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "not exported: ${expected}")

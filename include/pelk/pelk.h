@@ -6,6 +6,7 @@
 #include <pelk/Export.h>
 #include <pelk/HtProfileSet.h>
 #include <pelk/HtProfileSetMarshaller.h>
+#include <pelk/ISettings.h>
 #include <pelk/ImplPtr.h>
 #include <pelk/ListMarshallers.h>
 #include <pelk/Lists.h>
@@ -21,6 +22,8 @@
 #include <pelk/ParameterDetail.h>
 #include <pelk/ParameterDetailMarshaller.h>
 #include <pelk/ParameterMarshaller.h>
+#include <pelk/PossibleValues.h>
+#include <pelk/PossibleValuesMarshaller.h>
 #include <pelk/ProductSpecificParameters.h>
 #include <pelk/ProductSpecificParametersMarshaller.h>
 #include <pelk/Range.h>
@@ -28,4 +31,7 @@
 #include <pelk/ReadResult.h>
 #include <pelk/ReadResultMarshaller.h>
 #include <pelk/Runtime.h>
+#include <pelk/SettingItem.h>
+#include <pelk/SettingItemMarshaller.h>
+#include <pelk/SettingsMarshaller.h>
 #include <pelk/ToString.h>
