@@ -1,23 +1,18 @@
 // Media: the wire round trip of a full medium against memcpy of its bytes, copying it (with the
-// allocations a copy makes), and lists of media whose cost per medium stays flat as they grow.
+// allocations a copy makes), and lists of media coded per medium at three lengths.
 #include "AllocationCount.h"
+#include "Coding.h"
 #include "Ratio.h"
 #include "Samples.h"
 
-#include <pelk/ListMarshallers.h>
 #include <pelk/MediaMarshaller.h>
-#include <quorv/ByteStream.h>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
-using vusk::dravel::quorv::ByteStream;
 using vusk::iface::pelk::Media;
 using vusk::iface::pelk::MediaList;
-using vusk::iface::pelk::MediaListMarshaller;
 using vusk::iface::pelk::MediaMarshaller;
 
 void BM_MediaEncodeDecode(benchmark::State& state) {
@@ -64,27 +59,12 @@ Media listedMedia() {
     return m;
 }
 
-// Every iteration carries the same number of media, in lists of the benchmark's length, so that
-// equal times mean an equal cost per medium.
-constexpr int kMediaPerIteration = 100000;
-
 void BM_MediaListEncodeDecode(benchmark::State& state) {
-    const auto length = static_cast<int>(state.range(0));
-    const MediaList list(static_cast<std::size_t>(length), listedMedia());
-    const auto size = static_cast<std::size_t>(MediaListMarshaller::SizeOf(list));
-    for (auto _ : state) {
-        for (int sent = 0; sent < kMediaPerIteration; sent += length) {
-            auto stream = std::make_shared<ByteStream>(size);
-            MediaListMarshaller::Encode(stream, list, nullptr);
-            MediaList back = MediaListMarshaller::Decode(stream, nullptr);
-            benchmark::DoNotOptimize(back);
-        }
-    }
-    const auto media = static_cast<double>(state.iterations()) * kMediaPerIteration;
-    state.counters["per_media"] = benchmark::Counter(media, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.SetItemsProcessed(static_cast<int64_t>(media));
+    pelk_bench::codeInLists(state, MediaList(static_cast<std::size_t>(state.range(0)), listedMedia()));
 }
-BENCHMARK(BM_MediaListEncodeDecode)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Once the media outgrow the processor's caches, the cost per medium rises with the memory that
+// coding them touches; the work per medium stays the same at every length.
+BENCHMARK(BM_MediaListEncodeDecode)->Arg(10)->Arg(1000)->Arg(100000);
 PELK_RATIO("BM_MediaListEncodeDecode/1000", "BM_MediaListEncodeDecode/10");
 PELK_RATIO("BM_MediaListEncodeDecode/100000", "BM_MediaListEncodeDecode/10");
 

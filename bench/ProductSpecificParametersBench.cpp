@@ -1,5 +1,6 @@
 // The product-specific parameter record: the wire round trip of a full record against memcpy of
 // its bytes, and equals deciding at the first field against deciding at the last.
+#include "Coding.h"
 #include "Ratio.h"
 #include "Samples.h"
 

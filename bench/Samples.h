@@ -1,17 +1,11 @@
-// Records filled for the benchmarks, and the memcpy floor that the coders are held against.
+// Records filled for the benchmarks.
 #pragma once
 
 #include <pelk/Media.h>
 #include <pelk/ProductSpecificParameters.h>
-#include <quorv/ByteStream.h>
 
-#include <benchmark/benchmark.h>
-
-#include <cstring>
-#include <memory>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 namespace pelk_bench {
 
@@ -76,42 +70,6 @@ inline vusk::iface::pelk::Media fullMedia() {
     m.setHasDefaultAdjustments(true);
     m.setHasUndefinedParameters(true);
     return m;
-}
-
-template <class Marshaller, class T>
-std::shared_ptr<vusk::dravel::quorv::ByteStream> encoded(const T& value) {
-    auto stream = std::make_shared<vusk::dravel::quorv::ByteStream>(static_cast<std::size_t>(Marshaller::SizeOf(value)));
-    Marshaller::Encode(stream, value, nullptr);
-    return stream;
-}
-
-// The wire round trip of one value: a stream of its size, the value encoded into it and decoded again.
-template <class Marshaller, class T>
-void encodeDecode(benchmark::State& state, const T& value) {
-    const auto size = static_cast<std::size_t>(Marshaller::SizeOf(value));
-    for (auto _ : state) {
-        auto stream = std::make_shared<vusk::dravel::quorv::ByteStream>(size);
-        Marshaller::Encode(stream, value, nullptr);
-        T back = Marshaller::Decode(stream, nullptr);
-        benchmark::DoNotOptimize(back);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
-}
-
-// Its floor: the value's encoded bytes copied into a stream of the same size and out again.
-template <class Marshaller, class T>
-void memcpyBaseline(benchmark::State& state, const T& value) {
-    const auto source = encoded<Marshaller>(value);
-    const std::size_t size = source->Size();
-    std::vector<std::uint8_t> out(size);
-    for (auto _ : state) {
-        auto stream = std::make_shared<vusk::dravel::quorv::ByteStream>(size);
-        stream->Write(source->Data(), static_cast<unsigned>(size));
-        std::memcpy(out.data(), stream->Read(static_cast<unsigned>(size)), size);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
 }
 
 }  // namespace pelk_bench
