@@ -1,6 +1,8 @@
 // The whole exported interface of the media catalog binding.
 #pragma once
 
+#include <pelk/CatalogChanges.h>
+#include <pelk/CatalogChangesMarshaller.h>
 #include <pelk/EnumerationMarshallers.h>
 #include <pelk/Enumerations.h>
 #include <pelk/Export.h>
@@ -10,8 +12,10 @@
 #include <pelk/ImplPtr.h>
 #include <pelk/ListMarshallers.h>
 #include <pelk/Lists.h>
+#include <pelk/Media.h>
 #include <pelk/MediaFormat.h>
 #include <pelk/MediaFormatMarshaller.h>
+#include <pelk/MediaMarshaller.h>
 #include <pelk/MediaQuery.h>
 #include <pelk/MediaQueryMarshaller.h>
 #include <pelk/MediapackCmSet.h>
