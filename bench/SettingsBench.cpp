@@ -1,5 +1,6 @@
 // The settings service: a getSetting round trip over the loopback pair against a direct virtual
 // call, and the list coder per element at three list lengths.
+#include "Coding.h"
 #include "Ratio.h"
 #include "core/RecordCodecs.h"
 #include "core/Wire.h"
@@ -59,26 +60,7 @@ void BM_SettingsGetSettingDirect(benchmark::State& state) {
 BENCHMARK(BM_SettingsGetSettingDirect);
 PELK_RATIO("BM_SettingsGetSettingRoundTrip", "BM_SettingsGetSettingDirect");
 
-// Every run codes the same 100,000 elements, in lists of state.range(0) elements, so that the
-// times compare per element.
-constexpr std::int64_t kElements = 100000;
-
-template <class List>
-void codeInLists(benchmark::State& state, const List& list) {
-    using Codec = detail::Codec<List>;
-    const std::int64_t lists = kElements / state.range(0);
-    const std::size_t size = Codec::size(list);
-    const detail::Connection none;
-    for (auto _ : state) {
-        for (std::int64_t i = 0; i < lists; ++i) {
-            ByteStream stream(size);
-            Codec::encode(stream, list, none);
-            benchmark::DoNotOptimize(Codec::decode(stream, none));
-        }
-    }
-    state.counters["per_element"] = benchmark::Counter(static_cast<double>(state.iterations() * kElements),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
+using pelk_bench::codeInLists;
 
 void BM_SettingItemsPerElement(benchmark::State& state) {
     SettingItem element;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <pelk/Enumerations.h>
+#include <pelk/CatalogChanges.h>
 #include <pelk/HtProfileSet.h>
 #include <pelk/Lists.h>
+#include <pelk/Media.h>
 #include <pelk/MediaFormat.h>
 #include <pelk/MediaQuery.h>
 #include <pelk/MediapackCmSet.h>
@@ -45,7 +47,10 @@
     X(ProductSpecificParameters) \
     X(SettingItem)          \
     X(PossibleValues)       \
-    X(SettingItems)
+    X(SettingItems)         \
+    X(Media)                \
+    X(MediaList)            \
+    X(CatalogChanges)
 
 // Calls visit.template operator()<T>() for every type, in table order.
 template <class Visit>

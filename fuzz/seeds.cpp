@@ -168,6 +168,37 @@ std::vector<PossibleValues> samples(Tag<PossibleValues>) {
 }
 std::vector<SettingItems> samples(Tag<SettingItems>) { return listsOf(samples(Tag<SettingItem>{})); }
 
+Media fullMedia() {
+    Media m;
+    m.setName("Plain 80");
+    m.setType("plain");
+    m.setId(7);
+    m.setIsTab(true);
+    m.setWidth(2100);
+    m.setLength(2970);
+    m.setWeight(80);
+    m.setColorName("white");
+    m.setRgbValue(0xFFFFFF);
+    m.setInsertType(INSERTTYPE_WARM);
+    m.setThickness(100);
+    m.setThicknessAccuracy(-3);
+    m.setProductSpecificParameters(tuning());
+    m.setGenericParameters(Parameters{parameter("a", true), Parameter()});
+    m.setMediaParameters(Parameters{parameter("b", false)});
+    m.setHasDefaultAdjustments(true);
+    return m;
+}
+std::vector<Media> samples(Tag<Media>) { return {Media(), fullMedia()}; }
+std::vector<MediaList> samples(Tag<MediaList>) { return listsOf(samples(Tag<Media>{})); }
+std::vector<CatalogChanges> samples(Tag<CatalogChanges>) {
+    CatalogChanges c;
+    c.setAdded(MediaList{fullMedia()});
+    c.setChanged(MediaList{});
+    c.setDeleted(MediaIds{1, 2});
+    c.setMoved(MovedMediaList{moved(3, 0)});
+    return {CatalogChanges(), c};
+}
+
 struct Writer {
     std::string directory;
     int selector = 0;

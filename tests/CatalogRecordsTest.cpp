@@ -2,7 +2,9 @@
 // that name no enumerator.
 #include "RecordChecks.h"
 
+#include <pelk/CatalogChanges.h>
 #include <pelk/HtProfileSetMarshaller.h>
+#include <pelk/Media.h>
 #include <pelk/MediaFormatMarshaller.h>
 #include <pelk/MediapackCmSetMarshaller.h>
 #include <pelk/MediaQueryMarshaller.h>
@@ -37,6 +39,17 @@ TEST(CatalogRecords, EveryOptionalFieldFollowsOneSetOfRules) {
     expectOptionalField(PELK_TEST_OPTIONAL_FIELD(MediaQuery, ColorName, s, fallback));
     expectOptionalField(PELK_TEST_OPTIONAL_FIELD(MediaQuery, PunchCount, 3, 5));
     expectOptionalField(PELK_TEST_OPTIONAL_FIELD(MediaQuery, CycleLength, 4, 5));
+    expectOptionalField(PELK_TEST_OPTIONAL_FIELD(Media, InsertType, INSERTTYPE_COLD, INSERTTYPE_WARM));
+    expectOptionalField(PELK_TEST_OPTIONAL_FIELD(Media, Thickness, 0, 7));
+    expectOptionalField(PELK_TEST_OPTIONAL_FIELD(Media, ThicknessAccuracy, -1, 7));
+    ProductSpecificParameters oriented;
+    oriented.setOriented(false);
+    expectOptionalField(
+        PELK_TEST_OPTIONAL_FIELD(Media, ProductSpecificParameters, ProductSpecificParameters(), oriented));
+    expectOptionalField(PELK_TEST_OPTIONAL_FIELD(CatalogChanges, Added, MediaList{}, MediaList{Media()}));
+    expectOptionalField(PELK_TEST_OPTIONAL_FIELD(CatalogChanges, Changed, MediaList{Media()}, MediaList{}));
+    expectOptionalField(PELK_TEST_OPTIONAL_FIELD(CatalogChanges, Deleted, MediaIds{}, MediaIds{1}));
+    expectOptionalField(PELK_TEST_OPTIONAL_FIELD(CatalogChanges, Moved, MovedMediaList{MovedMedia()}, MovedMediaList{}));
 }
 
 TEST(CatalogRecords, AnyNonZeroPresenceByteMeansPresent) {

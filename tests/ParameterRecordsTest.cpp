@@ -14,19 +14,6 @@ namespace {
 using namespace pelk_test;
 using namespace vusk::iface::pelk;
 
-Parameter parameter(const std::string& key, bool defined) {
-    Parameter p;
-    p.setKey(key);
-    p.setIsDefined(defined);
-    return p;
-}
-
-Parameter parameter(const std::string& key, const std::string& value, bool defined) {
-    Parameter p = parameter(key, defined);
-    p.setValue(value);
-    return p;
-}
-
 // Every field set, none of them to its default.
 ParameterDetail fullDetail() {
     ParameterDetail d;
@@ -52,14 +39,14 @@ TEST(ParameterRecord, WireAndText) {
     expectWire<ParameterMarshaller>(Parameter(), zeros(6));
     expectText(Parameter(), "Parameter; key=; value='none'; is_defined=0");
 
-    const Parameter withValue = parameter("k", "5", true);
+    const Parameter withValue = parameterOf("k", "5", true);
     expectWire<ParameterMarshaller>(withValue, concat({wireString("k"), {1}, wireString("5"), {1}}));
     expectText(withValue, "Parameter; key=k; value=5; is_defined=1");
-    expectText(parameter("k", true), "Parameter; key=k; value='none'; is_defined=1");
+    expectText(parameterOf("k", true), "Parameter; key=k; value='none'; is_defined=1");
 }
 
 TEST(ParameterRecord, AnEmptyValueIsPresent) {
-    const Parameter empty = parameter("", "", false);
+    const Parameter empty = parameterOf("", "", false);
     EXPECT_TRUE(empty.hasValue());
     expectWire<ParameterMarshaller>(empty, concat({zeros(4), {1}, zeros(4), {0}}));
     expectText(empty, "Parameter; key=; value=; is_defined=0");
@@ -68,15 +55,15 @@ TEST(ParameterRecord, AnEmptyValueIsPresent) {
 
 TEST(ParameterRecord, OrderIsKeyThenValueThenDefined) {
     expectOrdered<Parameter>({
-        {parameter("a", "z", true), parameter("b", "a", false)},
-        {parameter("a", true), parameter("ab", false)},
-        {parameter("\x7f", true), parameter("\x80", false)},
-        {parameter("a", true), parameter("a", "", false)},
-        {parameter("a", "a", true), parameter("a", "b", false)},
-        {parameter("a", "ab", true), parameter("a", "b", false)},
-        {parameter("a", "v", false), parameter("a", "v", true)},
+        {parameterOf("a", "z", true), parameterOf("b", "a", false)},
+        {parameterOf("a", true), parameterOf("ab", false)},
+        {parameterOf("\x7f", true), parameterOf("\x80", false)},
+        {parameterOf("a", true), parameterOf("a", "", false)},
+        {parameterOf("a", "a", true), parameterOf("a", "b", false)},
+        {parameterOf("a", "ab", true), parameterOf("a", "b", false)},
+        {parameterOf("a", "v", false), parameterOf("a", "v", true)},
     });
-    expectEquivalent(parameter("a", "v", true), parameter("a", "v", true));
+    expectEquivalent(parameterOf("a", "v", true), parameterOf("a", "v", true));
 }
 
 TEST(RangeRecord, WireTextAndOrder) {

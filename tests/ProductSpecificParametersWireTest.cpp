@@ -29,15 +29,6 @@ Psp decoded(const Bytes& bytes) {
     return r;
 }
 
-// Surface SURFACE_COATED_1SIDED, XElongation1Lef -2 and MediaFamily "Bond", nothing else.
-Psp workedExample() {
-    Psp r;
-    r.setSurface(SURFACE_COATED_1SIDED);
-    r.setXElongation1Lef(-2);
-    r.setMediaFamily("Bond");
-    return r;
-}
-
 const Bytes kWorkedExample = concat({
     {0x01},                    // field 1 present
     {0x01, 0x00, 0x00, 0x00},  // SURFACE_COATED_1SIDED
@@ -75,11 +66,11 @@ TEST(PspWire, AFullRecordHasEveryPresenceByteAndValue) {
 
 TEST(PspWire, WorkedExampleByteByByte) {
     ASSERT_EQ(kWorkedExample.size(), 263u);
-    EXPECT_EQ(Marshaller::SizeOf(workedExample()), 263);
-    const Bytes bytes = encoded(workedExample());
+    EXPECT_EQ(Marshaller::SizeOf(examplePsp()), 263);
+    const Bytes bytes = encoded(examplePsp());
     ASSERT_EQ(bytes.size(), kWorkedExample.size());
     for (std::size_t i = 0; i < bytes.size(); ++i) EXPECT_EQ(bytes[i], kWorkedExample[i]) << "offset " << i;
-    EXPECT_EQ(decoded(kWorkedExample), workedExample());
+    EXPECT_EQ(decoded(kWorkedExample), examplePsp());
 }
 
 TEST(PspWire, AnyNonZeroPresenceByteReadsAsPresentAndIsWrittenAsOne) {
@@ -90,7 +81,7 @@ TEST(PspWire, AnyNonZeroPresenceByteReadsAsPresentAndIsWrittenAsOne) {
         const Psp r = decoded(bytes);
         EXPECT_TRUE(r.hasSurface());
         EXPECT_EQ(r.getMediaFamily(), "Bond");
-        EXPECT_EQ(r, workedExample());
+        EXPECT_EQ(r, examplePsp());
         EXPECT_EQ(encoded(r), kWorkedExample);
     }
 }
@@ -130,11 +121,11 @@ TEST(PspWire, DecodingKeepsExactlyTheFieldsThatWerePresent) {
 TEST(PspWire, EncodeAppendsAndDecodeReadsOneRecord) {
     auto stream = emptyStream(2 + 263 + 247);
     stream->Write("\xAA\xBB", 2);
-    Marshaller::Encode(stream, workedExample(), nullptr);
+    Marshaller::Encode(stream, examplePsp(), nullptr);
     Marshaller::Encode(stream, Psp(), nullptr);
     EXPECT_EQ(stream->Bytes(), concat({{0xAA, 0xBB}, kWorkedExample, zeros(247)}));
     stream->Read(2);
-    EXPECT_EQ(Marshaller::Decode(stream, nullptr), workedExample());
+    EXPECT_EQ(Marshaller::Decode(stream, nullptr), examplePsp());
     EXPECT_EQ(stream->Remaining(), 247u);
     EXPECT_EQ(Marshaller::Decode(stream, nullptr), Psp());
 }

@@ -140,6 +140,15 @@ inline const std::vector<std::unique_ptr<const PspField>>& pspFields() {
 
 inline const PspField& pspField(int number) { return *pspFields().at(static_cast<std::size_t>(number - 1)); }
 
+// Surface SURFACE_COATED_1SIDED, XElongation1Lef -2 and MediaFamily "Bond", nothing else.
+inline ProductSpecificParameters examplePsp() {
+    ProductSpecificParameters r;
+    r.setSurface(vusk::iface::pelk::SURFACE_COATED_1SIDED);
+    r.setXElongation1Lef(-2);
+    r.setMediaFamily("Bond");
+    return r;
+}
+
 // A record with every field set to the sample.
 inline ProductSpecificParameters fullPsp(Sample s) {
     ProductSpecificParameters r;

@@ -5,6 +5,8 @@
 #include "TestSupport.h"
 
 #include <keblog/capture.h>
+#include <pelk/MovedMedia.h>
+#include <pelk/Parameter.h>
 #include <pelk/Range.h>
 #include <pelk/ToString.h>
 #include <pelk/detail/Record.h>
@@ -34,6 +36,34 @@ inline vusk::iface::pelk::Range rangeOf(int min, int max) {
     r.setMin(min);
     r.setMax(max);
     return r;
+}
+
+inline vusk::iface::pelk::Parameter parameterOf(const std::string& key, bool defined) {
+    vusk::iface::pelk::Parameter p;
+    p.setKey(key);
+    p.setIsDefined(defined);
+    return p;
+}
+
+inline vusk::iface::pelk::Parameter parameterOf(const std::string& key, const std::string& value, bool defined) {
+    vusk::iface::pelk::Parameter p = parameterOf(key, defined);
+    p.setValue(value);
+    return p;
+}
+
+inline vusk::iface::pelk::MovedMedia movedMediaOf(int id, int position) {
+    vusk::iface::pelk::MovedMedia m;
+    m.setMovedMediaId(id);
+    m.setNewPosition(position);
+    return m;
+}
+
+// The bytes that Marshaller::Encode writes for `value`.
+template <class Marshaller, class T>
+Bytes encodedBytes(const T& value) {
+    auto stream = emptyStream(static_cast<std::size_t>(Marshaller::SizeOf(value)));
+    Marshaller::Encode(stream, value, nullptr);
+    return stream->Bytes();
 }
 
 // Every stream shorter than `wire` fails in order, whatever byte it stops at.

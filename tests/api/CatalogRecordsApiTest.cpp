@@ -1,9 +1,11 @@
 // The catalog records and their lists through the shared library alone.
 #include "../RecordChecks.h"
 
+#include <pelk/CatalogChangesMarshaller.h>
 #include <pelk/HtProfileSetMarshaller.h>
 #include <pelk/ListMarshallers.h>
 #include <pelk/MediaFormatMarshaller.h>
+#include <pelk/MediaMarshaller.h>
 #include <pelk/MediaQueryMarshaller.h>
 #include <pelk/MediapackCmSetMarshaller.h>
 #include <pelk/MovedMediaMarshaller.h>
@@ -39,7 +41,9 @@ using RecordCases = testing::Types<RecordCase<Parameter, ParameterMarshaller, 6>
                                    RecordCase<MovedMedia, MovedMediaMarshaller, 8>,
                                    RecordCase<ReadResult, ReadResultMarshaller, 12>,
                                    RecordCase<HtProfileSet, HtProfileSetMarshaller, 12>,
-                                   RecordCase<MediapackCmSet, MediapackCmSetMarshaller, 20>>;
+                                   RecordCase<MediapackCmSet, MediapackCmSetMarshaller, 20>,
+                                   RecordCase<Media, MediaMarshaller, 60>,
+                                   RecordCase<CatalogChanges, CatalogChangesMarshaller, 4>>;
 TYPED_TEST_SUITE(RecordApi, RecordCases);
 
 TYPED_TEST(RecordApi, DefaultRecordTravelsAsZeros) {
@@ -79,7 +83,8 @@ using ListCases = testing::Types<ListCase<Parameters, ParametersMarshaller>,
                                  ListCase<MovedMediaList, MovedMediaListMarshaller>,
                                  ListCase<ReadResultList, ReadResultListMarshaller>,
                                  ListCase<HtProfileSetList, HtProfileSetListMarshaller>,
-                                 ListCase<MediapackCmSetList, MediapackCmSetListMarshaller>>;
+                                 ListCase<MediapackCmSetList, MediapackCmSetListMarshaller>,
+                                 ListCase<MediaList, MediaListMarshaller>>;
 TYPED_TEST_SUITE(RecordListApi, ListCases);
 
 TYPED_TEST(RecordListApi, CountThenElements) {
