@@ -1,13 +1,27 @@
 // Writes the seed corpus of the decoder fuzz target: real values, encoded, each behind the byte
 // that chooses its decoder.
+#include "ClientSessionDetailedProxy.h"
+#include "ClientSessionProxy.h"
 #include "Decoders.h"
+#include "EngineMediaListClientProxy.h"
+#include "MediaCatalogProxy.h"
+#include "MediaIteratorProxy.h"
+#include "ServerSessionProxy.h"
+#include "SettingsProxy.h"
 #include "core/RecordCodecs.h"
 #include "core/Wire.h"
 
+#include <pelk/pelk.h>
+
+#include <keblog/capture.h>
 #include <quorv/ByteStream.h>
+#include <quorv/ConnectionHandler.h>
+#include <quorv/IProxy.h>
+#include <quorv/IStub.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <type_traits>
@@ -218,15 +232,91 @@ struct Writer {
     }
 };
 
+// Keeps what proxies send; no reply ever comes.
+class Recorder : public vusk::dravel::quorv::ConnectionHandler {
+public:
+    std::vector<std::shared_ptr<ByteStream>> sent;
+
+    std::shared_ptr<ByteStream> Allocate(int n) override { return std::make_shared<ByteStream>(n); }
+    std::shared_ptr<ByteStream> Send(std::shared_ptr<ByteStream> request, bool) override {
+        sent.push_back(request);
+        return nullptr;
+    }
+    void Free(std::shared_ptr<ByteStream>) override {}
+    unsigned char GetModuleId(const std::string&) override { return 1; }
+    bool IsServer() override { return false; }
+    std::shared_ptr<vusk::dravel::quorv::IProxy> GetOrCreateProxy(int, ProxyFactory) override { return nullptr; }
+    std::shared_ptr<vusk::dravel::quorv::IStub> GetOrCreateStub(void*, const std::string&, StubFactory) override {
+        return nullptr;
+    }
+    std::shared_ptr<vusk::dravel::quorv::IStub> GetStub(int) override { return nullptr; }
+    void RemoveProxy(int) override {}
+    void DecreaseStubReferenceCount(std::shared_ptr<vusk::dravel::quorv::IStub>, int, const std::string&) override {}
+};
+
+// Requests as the proxies make them, without their object number, behind the byte that chooses
+// the stub of the requests fuzz target.
+void writeRequests(const std::string& directory) {
+    keblog::Capture quiet;
+    auto recorder = std::make_shared<Recorder>();
+    {
+        Media media = fullMedia();
+        auto catalog = std::make_shared<MediaCatalogProxy>(0, recorder);
+        catalog->getSettingsServer("settings");
+        catalog->registerClient("client", nullptr);
+        auto session = std::make_shared<ServerSessionProxy>(1, recorder);
+        session->getMediaFormats(1, 2, 3, 4);
+        session->setSpecialMedia(SPECIALMEDIAID_BANNER, media);
+        session->writeMediaPack("p", MediaIds{1, 2}, "n");
+        session->readCatalog("", true);
+        session->setEngineMediaList(MediaList{media, Media()});
+        auto iterator = std::make_shared<MediaIteratorProxy>(2, recorder);
+        iterator->setQuery(samples(Tag<MediaQuery>{}).back());
+        iterator->getNextMedia(media);
+        iterator->insertMedia(fullMedia());
+        iterator->moveMedia(DIRECTION_DOWN);
+        auto settings = std::make_shared<SettingsProxy>(3, recorder);
+        settings->getSetting(SettingKeys{"a", "b"});
+        settings->setSetting(samples(Tag<SettingItems>{}).back());
+        settings->getPossibleValues("x");
+        auto engine = std::make_shared<EngineMediaListClientProxy>(1, recorder);
+        engine->engineMediaListChanged(MediaList{fullMedia()});
+        auto client = std::make_shared<ClientSessionProxy>(2, recorder);
+        client->catalogChanged();
+        client->specialMediaChanged(SPECIALMEDIAID_FRONT_COVER);
+        auto detailed = std::make_shared<ClientSessionDetailedProxy>(3, recorder);
+        detailed->catalogChanged(samples(Tag<CatalogChanges>{}).back(), true);
+    }  // the proxies' releases are requests too
+    int written = 0;
+    for (const auto& request : recorder->sent) {
+        int object;
+        std::memcpy(&object, request->Data(), 4);
+        // The target's stubs are catalog 0, session 1, iterator 2 and settings 3, then engine
+        // client 4, client 5 and detailed client 6; the proxies above use objects 0 to 3 and 1 to
+        // 3, and the method number tells the two sides apart.
+        int method;
+        std::memcpy(&method, request->Data() + 5, 4);
+        const bool clientSide = (method >= 32 && method <= 42);
+        const int selector = clientSide ? 3 + object : object;
+        std::ofstream out(directory + "/seed-" + std::to_string(selector) + "-" + std::to_string(written++),
+                          std::ios::binary);
+        out.put(static_cast<char>(selector));
+        out.write(reinterpret_cast<const char*>(request->Data() + 4),
+                  static_cast<std::streamsize>(request->Size() - 4));
+    }
+    std::printf("%d request seeds written to %s\n", written, directory.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <directory>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <decoders directory> <requests directory>\n", argv[0]);
         return 2;
     }
     Writer writer{argv[1]};
     forEachFuzzType(writer);
     std::printf("%d seeds for %d types written to %s\n", writer.written, writer.selector, argv[1]);
+    writeRequests(argv[2]);
     return 0;
 }

@@ -35,9 +35,14 @@ std::shared_ptr<ByteStream> LoopbackConnection::Allocate(int n) {
 }
 
 void LoopbackConnection::Fail(std::string why) {
-    std::fprintf(stderr, "quorv loopback: %s\n", why.c_str());
     std::lock_guard<std::mutex> lock(mutex_);
+    if (!quiet_) std::fprintf(stderr, "quorv loopback: %s\n", why.c_str());
     if (recording_) journal_.failures.push_back(std::move(why));
+}
+
+void LoopbackConnection::SetQuiet(bool on) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    quiet_ = on;
 }
 
 std::shared_ptr<ByteStream> LoopbackConnection::Send(std::shared_ptr<ByteStream> request, bool wait) {

@@ -77,6 +77,8 @@ public:
     std::size_t LiveProxyCount() const;
     std::shared_ptr<IStub> FindStub(void* object, const std::string& interfaceName) const;
 
+    // Requests that get no reply are reported on stderr unless the connection is quiet.
+    void SetQuiet(bool on);
     void SetRecording(bool on);
     Journal GetJournal() const;
     void ClearJournal();
@@ -107,6 +109,7 @@ private:
     std::map<int, std::weak_ptr<IProxy>> proxies_;
     std::map<std::string, unsigned char> moduleIds_;
     bool recording_ = false;
+    bool quiet_ = false;
     Journal journal_;
 };
 
