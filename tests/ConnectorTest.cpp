@@ -334,7 +334,7 @@ TEST_F(Connecting, ConnectAndUnregisterServerTraceAtLevelTwoAndNothingElseDoes) 
         }
         return out;
     };
-    auto exercise = [this] {
+    auto exercise = [] {
         FakeCatalog::Publish(std::make_shared<FakeCatalog>());
         IMediaCatalog::Connect();
         FakeCatalog::Withdraw();
