@@ -39,6 +39,24 @@ protected:
         EXPECT_EQ(server.use_count(), 1) << "the connector let go of the server";
     }
 
+    // A client connected and registered with its three callback objects.
+    struct Client {
+        std::shared_ptr<IMediaCatalog> catalog;
+        std::shared_ptr<IServerSession> plainSession;
+        std::shared_ptr<IServerSession> detailedSession;
+        std::weak_ptr<LoopbackConnection> connection;
+    };
+    Client connectAndRegister() {
+        Client c;
+        c.catalog = IMediaCatalog::Connect();
+        if (!c.catalog) return c;
+        c.connection = connectionOf(c.catalog);
+        c.plainSession = c.catalog->registerClient("plain", plain);
+        c.detailedSession = c.catalog->registerClientDetailed("detailed", detailed);
+        if (c.detailedSession) c.detailedSession->registerEngineMediaListClient(lists);
+        return c;
+    }
+
     std::shared_ptr<FakeCatalog> server = std::make_shared<FakeCatalog>();
     std::shared_ptr<RecordingClientSession> plain = std::make_shared<RecordingClientSession>();
     std::shared_ptr<RecordingClientSessionDetailed> detailed = std::make_shared<RecordingClientSessionDetailed>();
@@ -50,14 +68,11 @@ TEST_F(EndToEnd, TheServerCallsBothClientsBackAndUnregisteringLetsEveryStubGo) {
     std::weak_ptr<LoopbackConnection> client;
     std::weak_ptr<LoopbackConnection> serverSide;
     {
-        std::shared_ptr<IMediaCatalog> catalog = IMediaCatalog::Connect();
-        ASSERT_TRUE(catalog);
-        client = connectionOf(catalog);
-        std::shared_ptr<IServerSession> plainSession = catalog->registerClient("plain", plain);
-        std::shared_ptr<IServerSession> detailedSession = catalog->registerClientDetailed("detailed", detailed);
-        ASSERT_TRUE(plainSession);
-        ASSERT_TRUE(detailedSession);
-        detailedSession->registerEngineMediaListClient(lists);
+        Client c = connectAndRegister();
+        ASSERT_TRUE(c.catalog);
+        ASSERT_TRUE(c.plainSession);
+        ASSERT_TRUE(c.detailedSession);
+        client = c.connection;
         EXPECT_EQ(server->names, (std::vector<std::string>{"plain", "detailed"}));
         EXPECT_EQ(client.lock()->StubCount(), 3u) << "one stub for each of the client's objects";
 
@@ -76,8 +91,8 @@ TEST_F(EndToEnd, TheServerCallsBothClientsBackAndUnregisteringLetsEveryStubGo) {
         EXPECT_EQ(detailed->specialMedia, std::vector<SpecialMediaId>{SPECIALMEDIAID_FRONT_COVER});
         EXPECT_EQ(lists->lists, std::vector<MediaList>{{medium(9, "engine")}});
 
-        plainSession->unregisterClient();
-        detailedSession->unregisterClient();
+        c.plainSession->unregisterClient();
+        c.detailedSession->unregisterClient();
         EXPECT_EQ(client.lock()->StubCount(), 0u) << "the server's releases dropped the client's stubs";
         EXPECT_EQ(plain.use_count(), 1);
         EXPECT_EQ(detailed.use_count(), 1);
@@ -93,24 +108,21 @@ TEST_F(EndToEnd, TheServerCallsBothClientsBackAndUnregisteringLetsEveryStubGo) {
 TEST_F(EndToEnd, ReleasingTheSessionsLetsTheServerReleaseTheCallbacksInTurn) {
     std::weak_ptr<LoopbackConnection> client;
     {
-        std::shared_ptr<IMediaCatalog> catalog = IMediaCatalog::Connect();
-        ASSERT_TRUE(catalog);
-        client = connectionOf(catalog);
-        std::shared_ptr<IServerSession> plainSession = catalog->registerClient("plain", plain);
-        std::shared_ptr<IServerSession> detailedSession = catalog->registerClientDetailed("detailed", detailed);
-        detailedSession->registerEngineMediaListClient(lists);
+        Client c = connectAndRegister();
+        ASSERT_TRUE(c.detailedSession);
+        client = c.connection;
 
         // The sessions go without unregistering; with them go the server's proxies of the
         // client's objects, whose releases reach the client while its own release is answered.
-        plainSession.reset();
-        detailedSession.reset();
+        c.plainSession.reset();
+        c.detailedSession.reset();
         EXPECT_TRUE(server->liveSessions().empty());
         EXPECT_EQ(client.lock()->StubCount(), 0u);
         EXPECT_EQ(plain.use_count(), 1);
         EXPECT_EQ(detailed.use_count(), 1);
         EXPECT_EQ(lists.use_count(), 1);
 
-        catalog->getSettingsServer("still there");
+        c.catalog->getSettingsServer("still there");
         EXPECT_EQ(server->names.back(), "still there");
     }
     EXPECT_TRUE(client.expired());

@@ -181,13 +181,23 @@ protected:
         return streamWith(concat({{0x5A}, le32(method), arguments}));
     }
 
-    // A method call: the request is freed, the reply is allocated empty on the given connection.
-    std::shared_ptr<ByteStream> receive(IStub& stub, int method, const Bytes& arguments) {
+    enum class Freed { BeforeTheReply, AfterTheReply };
+
+    // The stub answers with an empty reply allocated on the given connection, and frees the
+    // request there: a method call before it allocates the reply, a release after.
+    void expectEmptyAnswer(IStub& stub, int method, const Bytes& arguments, Freed freed = Freed::BeforeTheReply) {
         auto req = request(method, arguments);
-        testing::InSequence order;
-        EXPECT_CALL(*given, Free(req));
-        EXPECT_CALL(*given, Allocate(0));
-        return stub.Receive(req, given);
+        const bool release = freed == Freed::AfterTheReply;
+        {
+            testing::InSequence order;
+            if (!release) EXPECT_CALL(*given, Free(req));
+            EXPECT_CALL(*given, Allocate(0));
+            if (release) EXPECT_CALL(*given, Free(req));
+        }
+        auto reply = stub.Receive(req, given);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->Size(), 0u);
+        testing::Mock::VerifyAndClearExpectations(given.get());
     }
 
     std::shared_ptr<testing::StrictMock<MockConnection>> stored = std::make_shared<testing::StrictMock<MockConnection>>();
@@ -203,12 +213,13 @@ TEST_F(CallbackStubs, NotificationsReachTheClientsObjectWithTheirArguments) {
     auto lists = std::make_shared<RecordingEngineMediaListClient>();
     EngineMediaListClientStub listStub(lists, 4, stored);
 
-    for (auto reply : {receive(sessionStub, 37, {}), receive(sessionStub, 38, le32(1)), receive(sessionStub, 38, le32(99)),
-                       receive(detailedStub, 41, concat({zeros(4), {0}})), receive(detailedStub, 42, le32(2)),
-                       receive(listStub, 34, le32(0)), receive(listStub, 34, le32(-3))}) {
-        ASSERT_TRUE(reply);
-        EXPECT_EQ(reply->Size(), 0u);
-    }
+    expectEmptyAnswer(sessionStub, 37, {});
+    expectEmptyAnswer(sessionStub, 38, le32(1));
+    expectEmptyAnswer(sessionStub, 38, le32(99));
+    expectEmptyAnswer(detailedStub, 41, concat({zeros(4), {0}}));
+    expectEmptyAnswer(detailedStub, 42, le32(2));
+    expectEmptyAnswer(listStub, 34, le32(0));
+    expectEmptyAnswer(listStub, 34, le32(-3));
     EXPECT_EQ(session->catalogChanges, 1);
     EXPECT_EQ(session->specialMedia, (std::vector<SpecialMediaId>{SPECIALMEDIAID_BANNER, static_cast<SpecialMediaId>(99)}))
         << "an identifier out of range arrives unchanged";
@@ -244,18 +255,9 @@ TEST_F(CallbackStubs, AReleaseGoesToTheStoredConnectionUnderTheInterfaceName) {
     for (const StubKind& kind : stubKinds()) {
         SCOPED_TRACE(kind.name);
         auto stub = kind.make(stored);
-        auto req = request(kind.releaseNumber, le32(4));
         EXPECT_CALL(*stored, DecreaseStubReferenceCount(stub, 4, kind.name));
-        {
-            testing::InSequence order;
-            EXPECT_CALL(*given, Allocate(0));
-            EXPECT_CALL(*given, Free(req));
-        }
-        auto reply = stub->Receive(req, given);
-        ASSERT_TRUE(reply);
-        EXPECT_EQ(reply->Size(), 0u);
+        expectEmptyAnswer(*stub, kind.releaseNumber, le32(4), Freed::AfterTheReply);
         testing::Mock::VerifyAndClearExpectations(stored.get());
-        testing::Mock::VerifyAndClearExpectations(given.get());
     }
 }
 
