@@ -2,6 +2,7 @@
 // client connects, registers for notifications, reads and edits media and asks for settings.
 #include <pelk/pelk.h>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -32,7 +33,9 @@ struct Catalog {
     std::vector<std::shared_ptr<IClientSession>> clients;
 
     void changed() {
-        for (const auto& client : clients) client->catalogChanged();
+        // A client may unregister while it is told: tell the clients of this moment.
+        const std::vector<std::shared_ptr<IClientSession>> told = clients;
+        for (const auto& client : told) client->catalogChanged();
     }
 };
 
@@ -82,11 +85,21 @@ private:
     std::vector<Media> inserted_;
 };
 
-class Session : public IServerSession {
+class Session final : public IServerSession {
 public:
-    explicit Session(std::shared_ptr<Catalog> catalog) : catalog_(std::move(catalog)) {}
+    Session(std::shared_ptr<Catalog> catalog, std::shared_ptr<IClientSession> client)
+        : catalog_(std::move(catalog)), client_(std::move(client)) {
+        if (client_) catalog_->clients.push_back(client_);
+    }
+    ~Session() override { unregisterClient(); }
 
-    void unregisterClient() override { catalog_->clients.clear(); }
+    // Forgets this session's client only; the other clients are still told of changes.
+    void unregisterClient() override {
+        if (!client_) return;
+        auto& clients = catalog_->clients;
+        clients.erase(std::remove(clients.begin(), clients.end(), client_), clients.end());
+        client_.reset();
+    }
     MediaFormatList getMediaFormats(int, int, int, int) override {
         MediaFormat a4;
         a4.setId(FORMATID_FORMAT_A4);
@@ -127,6 +140,7 @@ public:
 
 private:
     std::shared_ptr<Catalog> catalog_;
+    std::shared_ptr<IClientSession> client_;
 };
 
 class Settings : public ISettings {
@@ -150,30 +164,26 @@ private:
     std::map<std::string, std::string> values_;
 };
 
-class Server : public IMediaCatalog {
+class Server : public IMediaCatalog, public std::enable_shared_from_this<Server> {
 public:
     Server() : catalog_(std::make_shared<Catalog>()) {
         catalog_->media = {medium(1, "Plain 80", 80), medium(2, "Bond 120", 120), medium(3, "Card 250", 250)};
     }
-    void publish() { RegisterServer(shared_from_this_()); }
+    void publish() { RegisterServer(shared_from_this()); }
     void withdraw() { UnregisterServer(); }
 
     std::shared_ptr<ISettings> getSettingsServer(const std::string&) override { return settings_; }
     std::shared_ptr<IServerSession> registerClient(const std::string& name,
                                                    std::shared_ptr<IClientSession> client) override {
         std::cout << "server: client \"" << name << "\" registered\n";
-        catalog_->clients.push_back(std::move(client));
-        return std::make_shared<Session>(catalog_);
+        return std::make_shared<Session>(catalog_, std::move(client));
     }
     std::shared_ptr<IServerSession> registerClientDetailed(const std::string&,
                                                            std::shared_ptr<IClientSessionDetailed>) override {
-        return std::make_shared<Session>(catalog_);
+        return std::make_shared<Session>(catalog_, nullptr);
     }
 
-    std::weak_ptr<Server> self;
-
 private:
-    std::shared_ptr<IMediaCatalog> shared_from_this_() { return self.lock(); }
     std::shared_ptr<Catalog> catalog_;
     std::shared_ptr<Settings> settings_ = std::make_shared<Settings>();
 };
@@ -190,7 +200,6 @@ public:
 
 int main() {
     auto server = std::make_shared<Server>();
-    server->self = server;
     server->publish();
 
     std::shared_ptr<IMediaCatalog> catalog = IMediaCatalog::Connect();

@@ -30,7 +30,8 @@ struct PELK_EXPORT IMediaCatalog {
 protected:
     // Publishes the implementation; it is kept until a later RegisterServer replaces it.
     static void RegisterServer(std::shared_ptr<IMediaCatalog> implementation);
-    // Withdraws the registration.
+    // Withdraws the registration. The implementation stays kept until a later RegisterServer
+    // replaces it or the library is unloaded.
     static void UnregisterServer();
 };
 

@@ -1,0 +1,209 @@
+// A media catalog server and the client's callback objects for the tests, built on the exported
+// interface only, so that the tests of the shared library can use them too.
+#pragma once
+
+#include <pelk/CatalogChanges.h>
+#include <pelk/IClientSession.h>
+#include <pelk/IClientSessionDetailed.h>
+#include <pelk/IEngineMediaListClient.h>
+#include <pelk/IMediaCatalog.h>
+#include <pelk/IServerSession.h>
+#include <pelk/ISettings.h>
+#include <pelk/Lists.h>
+#include <pelk/Media.h>
+#include <pelk/MovedMedia.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pelk_test {
+
+namespace pelk = vusk::iface::pelk;
+
+// --- values that travel ----------------------------------------------------------------------
+
+inline pelk::Media medium(int id, const std::string& name) {
+    pelk::Media m;
+    m.setId(id);
+    m.setName(name);
+    m.setWeight(80 + id);
+    m.setThickness(100 + id);
+    return m;
+}
+
+// A change with something in each of its four lists.
+inline pelk::CatalogChanges someChanges() {
+    pelk::MovedMedia moved;
+    moved.setMovedMediaId(3);
+    moved.setNewPosition(-1);
+    pelk::CatalogChanges changes;
+    changes.setAdded({medium(1, "added")});
+    changes.setChanged({medium(2, "changed"), medium(4, std::string("z\0z", 3))});
+    changes.setDeleted({5, 6});
+    changes.setMoved({moved});
+    return changes;
+}
+
+// --- the client's callback objects -----------------------------------------------------------
+
+// Thrown by a callback object told to refuse its calls.
+struct Refused : std::runtime_error {
+    Refused() : std::runtime_error("refused") {}
+};
+
+class RecordingClientSession : public pelk::IClientSession {
+public:
+    void catalogChanged() override {
+        if (refuse) throw Refused();
+        ++catalogChanges;
+    }
+    void specialMediaChanged(pelk::SpecialMediaId id) override { specialMedia.push_back(id); }
+
+    bool refuse = false;
+    int catalogChanges = 0;
+    std::vector<pelk::SpecialMediaId> specialMedia;
+};
+
+class RecordingClientSessionDetailed : public pelk::IClientSessionDetailed {
+public:
+    void catalogChanged(const pelk::CatalogChanges& changes, bool flag) override {
+        catalogChanges.emplace_back(changes, flag);
+    }
+    void specialMediaChanged(pelk::SpecialMediaId id) override { specialMedia.push_back(id); }
+
+    std::vector<std::pair<pelk::CatalogChanges, bool>> catalogChanges;
+    std::vector<pelk::SpecialMediaId> specialMedia;
+};
+
+class RecordingEngineMediaListClient : public pelk::IEngineMediaListClient {
+public:
+    void engineMediaListChanged(const pelk::MediaList& list) override { lists.push_back(list); }
+
+    std::vector<pelk::MediaList> lists;
+};
+
+// --- the server's side -----------------------------------------------------------------------
+
+// Remembers the names it was asked for.
+class NamedSettings : public pelk::ISettings {
+public:
+    pelk::SettingItems getSetting(const pelk::SettingKeys& keys) override {
+        keysSeen.push_back(keys);
+        return {};
+    }
+    void setSetting(const pelk::SettingItems&) override {}
+    pelk::PossibleValues getPossibleValues(const std::string&) override { return {}; }
+
+    std::vector<pelk::SettingKeys> keysSeen;
+};
+
+// One registered client's session. unregisterClient lets go of the client's callback objects.
+class FakeServerSession : public pelk::IServerSession {
+public:
+    FakeServerSession(std::shared_ptr<pelk::IClientSession> plain, std::shared_ptr<pelk::IClientSessionDetailed> detailed)
+        : client(std::move(plain)), detailedClient(std::move(detailed)) {}
+
+    void unregisterClient() override {
+        client.reset();
+        detailedClient.reset();
+        engineMediaListClient.reset();
+    }
+    void registerEngineMediaListClient(std::shared_ptr<pelk::IEngineMediaListClient> given) override {
+        engineMediaListClient = std::move(given);
+    }
+
+    // What the server tells its client when the catalog changes: every callback it holds, once.
+    void notify(const pelk::CatalogChanges& changes, const pelk::MediaList& engineMedia) {
+        if (client) {
+            client->catalogChanged();
+            client->specialMediaChanged(pelk::SPECIALMEDIAID_BANNER);
+        }
+        if (detailedClient) {
+            detailedClient->catalogChanged(changes, true);
+            detailedClient->specialMediaChanged(pelk::SPECIALMEDIAID_FRONT_COVER);
+        }
+        if (engineMediaListClient) engineMediaListClient->engineMediaListChanged(engineMedia);
+    }
+
+    pelk::MediaFormatList getMediaFormats(int, int, int, int) override { return {}; }
+    pelk::SpecialMediaIds getAvailableSpecialMedia() override { return {}; }
+    pelk::Media getSpecialMedia(pelk::SpecialMediaId) override { return {}; }
+    void setSpecialMedia(pelk::SpecialMediaId, const pelk::Media&) override {}
+    bool writeSpecialMedia(const std::string&) override { return false; }
+    pelk::ReadResultList readSpecialMedia(const std::string&) override { return {}; }
+    std::shared_ptr<pelk::IMediaIterator> openCatalog() override { return nullptr; }
+    void closeCatalog(bool) override {}
+    bool writeCatalogInPreKiroFormat(const std::string&) override { return false; }
+    pelk::ReadMpackResult readMediaPack(const std::string&) override { return pelk::READMPACKRESULT_READ_MPACK_SUCCESSFUL; }
+    bool writeMediaPack(const std::string&, const pelk::MediaIds&, const std::string&) override { return false; }
+    bool isMediaEditAllowed() override { return false; }
+    void setMediaEditAllowed(bool) override {}
+    bool isMpackExportAllowed() override { return false; }
+    void setMpackExportAllowed(bool) override {}
+    bool writeCatalog(const std::string&) override { return false; }
+    pelk::ReadResultList readCatalog(const std::string&, bool) override { return {}; }
+    bool isMediacatalogFull() override { return false; }
+    pelk::Media getDefaultMedia() override { return {}; }
+    pelk::ParameterDetails getParameterDetails() override { return {}; }
+    pelk::MediaList getEngineMediaList() override { return {}; }
+    void setEngineMediaList(const pelk::MediaList&) override {}
+
+    std::shared_ptr<pelk::IClientSession> client;
+    std::shared_ptr<pelk::IClientSessionDetailed> detailedClient;
+    std::shared_ptr<pelk::IEngineMediaListClient> engineMediaListClient;
+};
+
+// The server's root object. Publish and Withdraw reach the entry points that only a class
+// derived from IMediaCatalog may call.
+class FakeCatalog : public pelk::IMediaCatalog {
+public:
+    static void Publish(std::shared_ptr<pelk::IMediaCatalog> implementation) { RegisterServer(std::move(implementation)); }
+    static void Withdraw() { UnregisterServer(); }
+
+    std::shared_ptr<pelk::ISettings> getSettingsServer(const std::string& name) override {
+        names.push_back(name);
+        return settings;
+    }
+    std::shared_ptr<pelk::IServerSession> registerClient(const std::string& name,
+                                                         std::shared_ptr<pelk::IClientSession> client) override {
+        names.push_back(name);
+        return open(std::make_shared<FakeServerSession>(std::move(client), nullptr));
+    }
+    std::shared_ptr<pelk::IServerSession> registerClientDetailed(
+        const std::string& name, std::shared_ptr<pelk::IClientSessionDetailed> client) override {
+        names.push_back(name);
+        return open(std::make_shared<FakeServerSession>(nullptr, std::move(client)));
+    }
+
+    // The sessions that are still alive.
+    std::vector<std::shared_ptr<FakeServerSession>> liveSessions() const {
+        std::vector<std::shared_ptr<FakeServerSession>> live;
+        for (const auto& session : sessions) {
+            if (auto held = session.lock()) live.push_back(std::move(held));
+        }
+        return live;
+    }
+
+    std::vector<std::string> names;  // every name given to the three methods, in order
+    std::shared_ptr<NamedSettings> settings = std::make_shared<NamedSettings>();
+
+private:
+    std::shared_ptr<pelk::IServerSession> open(std::shared_ptr<FakeServerSession> session) {
+        sessions.push_back(session);
+        return session;
+    }
+
+    std::vector<std::weak_ptr<FakeServerSession>> sessions;  // the client's stubs own them
+};
+
+// Leaves the process-wide connector and the runtime's registry as a test found them: nothing
+// registered and no implementation kept.
+inline void forgetServer() {
+    FakeCatalog::Publish(nullptr);
+    FakeCatalog::Withdraw();
+}
+
+}  // namespace pelk_test
