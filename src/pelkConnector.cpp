@@ -21,7 +21,7 @@ const char kServiceName[] = "MediaCatalog";
 const std::vector<std::string> kModuleKeys = {"pelk"};
 
 // Initialised in this order when the library is loaded, destroyed in the reverse order.
-const std::shared_ptr<IMediaCatalogConnector> connector = std::make_shared<IMediaCatalogConnector>();
+const std::shared_ptr<IMediaCatalogConnector> processConnector = std::make_shared<IMediaCatalogConnector>();
 
 }  // namespace
 
@@ -29,7 +29,7 @@ const std::string CLIENT_VERSION = "18.1.0";
 const std::string SERVER_VERSION = "18.1.0";
 const char PROTOCOL_CHECKSUM[] = "5E0C2A9F71B84D36A1F0C7E29B3D6815";
 
-IMediaCatalogConnector& mediaCatalogConnector() { return *connector; }
+IMediaCatalogConnector& mediaCatalogConnector() { return *processConnector; }
 
 IMediaCatalogConnector::IMediaCatalogConnector() = default;
 
