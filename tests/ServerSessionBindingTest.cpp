@@ -333,6 +333,25 @@ TEST_F(ServerSessionOverLoopback, AnEngineMediaListClientHandedOverCanBeCalledBa
     EXPECT_EQ(capture.size(), 0u);
 }
 
+TEST_F(ServerSessionOverLoopback, EmptyReferencesArriveEmptyWithTheDecodersRecord) {
+    EXPECT_CALL(*implementation, openCatalog()).WillOnce(Return(nullptr));
+    EXPECT_CALL(*implementation, registerEngineMediaListClient(std::shared_ptr<IEngineMediaListClient>()));
+    EXPECT_EQ(remote->openCatalog(), nullptr);
+    remote->registerEngineMediaListClient(nullptr);
+
+    const auto records = capture.records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].message, "Failed to decode MediaIterator");
+    EXPECT_EQ(records[0].function, "vusk::iface::pelk::MediaIteratorMarshaller::Decode");
+    EXPECT_EQ(records[1].message, "Failed to decode EngineMediaListClient");
+    EXPECT_EQ(records[1].function, "vusk::iface::pelk::EngineMediaListClientMarshaller::Decode");
+    const Journal client = pair.client->GetJournal();
+    ASSERT_EQ(client.replies.size(), 2u);
+    EXPECT_EQ(client.replies[0]->Size(), 4u);
+    EXPECT_EQ(client.sent[1]->Size(), 13u);
+    EXPECT_EQ(pair.client->StubCount(), 0u) << "no stub over no object";
+}
+
 TEST_F(ServerSessionOverLoopback, DroppingTheSessionReleasesItsStubAndTheImplementation) {
     expectDroppingReleases(6);
 }
