@@ -63,14 +63,6 @@ inline std::string lostConnectionMessage(const std::string& interfaceName, const
            "' has a return value or out params!";
 }
 
-inline int methodNumberOf(const ByteStream& request) {
-    const Bytes bytes = request.Bytes();
-    EXPECT_GE(bytes.size(), 9u);
-    if (bytes.size() < 9) return 0;
-    return static_cast<int>(static_cast<std::uint32_t>(bytes[5]) | static_cast<std::uint32_t>(bytes[6]) << 8 |
-                            static_cast<std::uint32_t>(bytes[7]) << 16 | static_cast<std::uint32_t>(bytes[8]) << 24);
-}
-
 // Each case through `proxy` to `implementation` over a recording loopback pair: one exact request
 // with the method's number to `objectId`, the implementation called as expected, the result back,
 // a reply that is empty exactly for the methods without result, and every stream freed by its
@@ -91,8 +83,10 @@ void expectEachCallCarried(const std::vector<Case>& cases, typename Case::Interf
         const vusk::dravel::quorv::Journal client = pair.client->GetJournal();
         ASSERT_EQ(client.sent.size(), 1u);
         const Bytes request = client.sent[0]->Bytes();
-        EXPECT_EQ(Bytes(request.begin(), request.begin() + 4), le32(objectId));
-        EXPECT_EQ(methodNumberOf(*client.sent[0]), c.number);
+        ASSERT_GE(request.size(), 9u);
+        EXPECT_EQ(Bytes(request.begin(), request.begin() + 9),
+                  concat({le32(objectId), {vusk::dravel::quorv::LoopbackConnection::DefaultModuleId("pelk")},
+                          le32(c.number)}));
         ASSERT_EQ(client.replies.size(), 1u);
         EXPECT_EQ(client.replies[0]->Size() != 0, c.hasResult);
         EXPECT_EQ(client.freed, client.replies) << "the proxy frees its reply and never its request";
@@ -156,6 +150,7 @@ void expectLostConnectionRecords(const std::vector<Case>& cases, typename Case::
     const auto records = capture.records();
     for (std::size_t i = 0; i < records.size() && i < functions.size(); ++i) {
         EXPECT_EQ(records[i].function, functions[i]);
+        EXPECT_THAT(records[i].file, testing::EndsWith(interfaceName + "Proxy.cpp")) << "the call site";
         EXPECT_EQ(records[i].code, 11504);
         EXPECT_EQ(records[i].component, "PELK");
     }
