@@ -57,12 +57,7 @@ template <class Visit>
 void forEachFuzzType(Visit&& visit) {
     using namespace vusk::iface::pelk;
 #define PELK_ENUM_BEGIN(Name) visit.template operator()<Name>();
-#define PELK_ENUMERATOR(Name, Enumerator)
-#define PELK_ENUM_END(Name)
 #include <pelk/Enumerations.def>
-#undef PELK_ENUM_BEGIN
-#undef PELK_ENUMERATOR
-#undef PELK_ENUM_END
 #define PELK_FUZZ_VISIT(T) visit.template operator()<T>();
     PELK_FUZZ_TYPES(PELK_FUZZ_VISIT)
 #undef PELK_FUZZ_VISIT

@@ -13,11 +13,6 @@ namespace vusk::iface::pelk {
         detail::Codec<Name>::encode(detail::streamOf(stream), value, connection);                  \
     }                                                                                               \
     int Name##Marshaller::SizeOf(Name value) { return static_cast<int>(detail::Codec<Name>::size(value)); }
-#define PELK_ENUMERATOR(Name, Enumerator)
-#define PELK_ENUM_END(Name)
 #include <pelk/Enumerations.def>
-#undef PELK_ENUM_BEGIN
-#undef PELK_ENUMERATOR
-#undef PELK_ENUM_END
 
 }  // namespace vusk::iface::pelk

@@ -50,11 +50,6 @@ std::ostream& writeName(std::ostream& os, E value) {
         return in;                                                                     \
     }                                                                                  \
     template PELK_EXPORT std::string ToString<Name>(const Name&);
-#define PELK_ENUMERATOR(Name, Enumerator)
-#define PELK_ENUM_END(Name)
 #include <pelk/Enumerations.def>
-#undef PELK_ENUM_BEGIN
-#undef PELK_ENUMERATOR
-#undef PELK_ENUM_END
 
 }  // namespace vusk::iface::pelk

@@ -99,12 +99,7 @@ void checkEnumeration(const std::string& name, std::set<std::string>& seen) {
 TEST(Enumerations, EveryEnumerationMatchesTheInterfaceTable) {
     std::set<std::string> seen;
 #define PELK_ENUM_BEGIN(Name) checkEnumeration<Name, Name##Marshaller>(#Name, seen);
-#define PELK_ENUMERATOR(Name, Enumerator)
-#define PELK_ENUM_END(Name)
 #include <pelk/Enumerations.def>
-#undef PELK_ENUM_BEGIN
-#undef PELK_ENUMERATOR
-#undef PELK_ENUM_END
     EXPECT_EQ(seen.size(), 24u);
 }
 

@@ -17,11 +17,6 @@ namespace vusk::iface::pelk {
                            std::shared_ptr<ConnectionHandler> connection);                           \
         static int SizeOf(Name value);                                                               \
     };
-#define PELK_ENUMERATOR(Name, Enumerator)
-#define PELK_ENUM_END(Name)
 #include <pelk/Enumerations.def>
-#undef PELK_ENUM_BEGIN
-#undef PELK_ENUMERATOR
-#undef PELK_ENUM_END
 
 }  // namespace vusk::iface::pelk

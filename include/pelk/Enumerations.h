@@ -15,9 +15,6 @@ namespace vusk::iface::pelk {
 #define PELK_ENUMERATOR(Name, Enumerator) Enumerator,
 #define PELK_ENUM_END(Name) };
 #include <pelk/Enumerations.def>
-#undef PELK_ENUM_BEGIN
-#undef PELK_ENUMERATOR
-#undef PELK_ENUM_END
 
 // The enumerator named exactly by `text`; otherwise a fatal record and the enumerator of value 0.
 template <class E>
@@ -30,11 +27,6 @@ E FromString(const std::string& text);
     PELK_EXPORT std::istream& operator>>(std::istringstream& in, Name& value);  \
     template <>                                                                  \
     PELK_EXPORT Name FromString<Name>(const std::string& text);
-#define PELK_ENUMERATOR(Name, Enumerator)
-#define PELK_ENUM_END(Name)
 #include <pelk/Enumerations.def>
-#undef PELK_ENUM_BEGIN
-#undef PELK_ENUMERATOR
-#undef PELK_ENUM_END
 
 }  // namespace vusk::iface::pelk

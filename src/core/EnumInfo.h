@@ -28,8 +28,5 @@ struct EnumInfo;
         }                                                                     \
     };
 #include <pelk/Enumerations.def>
-#undef PELK_ENUM_BEGIN
-#undef PELK_ENUMERATOR
-#undef PELK_ENUM_END
 
 }  // namespace vusk::iface::pelk::detail

@@ -52,6 +52,16 @@ int environmentTraceLevel() {
 
 }  // namespace
 
+Record atCallSite(Record::Kind kind, const char* file, int line, const char* function, const char* component) {
+    Record record;
+    record.kind = kind;
+    record.file = file ? file : "";
+    record.line = line;
+    record.function = function ? function : "";
+    record.component = component ? component : "";
+    return record;
+}
+
 void deliver(Record record) {
     std::lock_guard<std::mutex> lock(sinkMutex());
     if (Capture* capture = currentCapture()) {
@@ -135,14 +145,9 @@ keb_zem_t keb_zem_fatal(int constant, int code, const char* format, ...) {
 void keb_zem_log(const char* file, int line, const char* function, const char* component,
                  keb_zem_t record) {
     if (!record) return;
-    keblog::Record out;
-    out.kind = keblog::Record::Kind::Fatal;
+    keblog::Record out = keblog::atCallSite(keblog::Record::Kind::Fatal, file, line, function, component);
     out.constant = record->constant;
     out.code = record->code;
-    out.file = file ? file : "";
-    out.line = line;
-    out.function = function ? function : "";
-    out.component = component ? component : "";
     out.message = std::move(record->message);
     delete record;
     keblog::deliver(std::move(out));
@@ -163,12 +168,7 @@ keb_trc_t keb_trc_msg(const char* text) { return new keb_trc_message{text ? text
 void keb_trc_log(const char* file, int line, const char* function, const char* component,
                  keb_trc_t message) {
     if (!message) return;
-    keblog::Record out;
-    out.kind = keblog::Record::Kind::Trace;
-    out.file = file ? file : "";
-    out.line = line;
-    out.function = function ? function : "";
-    out.component = component ? component : "";
+    keblog::Record out = keblog::atCallSite(keblog::Record::Kind::Trace, file, line, function, component);
     out.message = std::move(message->text);
     delete message;
     keblog::deliver(std::move(out));
