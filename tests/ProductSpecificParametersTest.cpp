@@ -1,6 +1,7 @@
 // The product-specific parameter record: its table, the five accessors of every field, copies,
 // comparison and text form.
 #include "PspFields.h"
+#include "RecordChecks.h"
 #include "TestSupport.h"
 
 #include <pelk/ProductSpecificParameters.h>
@@ -290,24 +291,7 @@ std::vector<std::pair<Psp, Psp>> orderedPairs() {
     return pairs;
 }
 
-TEST(PspComparison, FirstDifferingFieldDecidesAndAbsentComesFirst) {
-    for (const auto& [less, more] : orderedPairs()) {
-        SCOPED_TRACE(testing::Message() << less << "\n < \n" << more);
-        EXPECT_TRUE(less.lessThan(more));
-        EXPECT_FALSE(more.lessThan(less));
-        EXPECT_FALSE(less.equals(more));
-        EXPECT_TRUE(less < more);
-        EXPECT_FALSE(more < less);
-        EXPECT_TRUE(less != more);
-        EXPECT_FALSE(less == more);
-        EXPECT_TRUE(more > less);
-        EXPECT_FALSE(less > more);
-        EXPECT_TRUE(less <= more);
-        EXPECT_FALSE(more <= less);
-        EXPECT_TRUE(more >= less);
-        EXPECT_FALSE(less >= more);
-    }
-}
+TEST(PspComparison, FirstDifferingFieldDecidesAndAbsentComesFirst) { expectOrdered(orderedPairs()); }
 
 TEST(PspComparison, EqualRecordsAreNeitherLessNorGreater) {
     std::vector<std::pair<Psp, Psp>> equal;
@@ -320,14 +304,7 @@ TEST(PspComparison, EqualRecordsAreNeitherLessNorGreater) {
                            r.clearVersion();
                        }),
                        Psp());
-    for (const auto& [a, b] : equal) {
-        EXPECT_TRUE(a == b);
-        EXPECT_FALSE(a != b);
-        EXPECT_FALSE(a < b);
-        EXPECT_FALSE(a > b);
-        EXPECT_TRUE(a <= b);
-        EXPECT_TRUE(a >= b);
-    }
+    for (const auto& [a, b] : equal) expectEquivalent(a, b);
 }
 
 TEST(PspComparison, IsAStrictWeakOrderWhoseEquivalenceIsEquality) {
