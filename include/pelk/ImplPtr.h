@@ -42,8 +42,6 @@ public:
 
     std::shared_ptr<Impl> cloneImpl() const { return impl_ ? clone_(impl_.get()) : nullptr; }
 
-    bool hasImpl() const noexcept { return impl_ != nullptr; }
-
     // A record that was moved from may only be destroyed, assigned or copied; any other use of it
     // throws std::logic_error.
     Impl& get() {

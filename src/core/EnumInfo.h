@@ -14,7 +14,6 @@ struct EnumInfo;
 #define PELK_ENUM_BEGIN(Name)                                          \
     template <>                                                        \
     struct EnumInfo<Name> {                                            \
-        static constexpr std::string_view name = #Name;                \
         static constexpr std::string_view unknown = "unknown " #Name;  \
         static constexpr char notAName[] = "Value is not a " #Name ": %s"; \
         static constexpr std::string_view names[] = {

@@ -55,9 +55,6 @@ public:
     const std::uint8_t* Data() const { return data_; }
     std::vector<std::uint8_t> Bytes() const { return {data_, data_ + size_}; }
 
-    // Reading starts again at the first byte.
-    void Rewind() { position_ = 0; }
-
 private:
     [[noreturn]] void ThrowShortRead(unsigned n) const;
     [[noreturn]] void ThrowOverflow(unsigned n) const;
