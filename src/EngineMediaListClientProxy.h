@@ -4,6 +4,7 @@
 #include <pelk/IEngineMediaListClient.h>
 
 #include "core/Frame.h"
+#include "core/LostResults.h"
 
 namespace vusk::iface::pelk {
 

@@ -4,6 +4,7 @@
 #include "SettingSupport.h"
 #include "TestSupport.h"
 #include "core/Frame.h"
+#include "core/LostResults.h"
 
 #include <pelk/Lists.h>
 #include <pelk/SettingItem.h>
@@ -27,6 +28,16 @@ struct Codec<Sized> {
     static std::size_t size(const Sized& s) { return s.size; }
     static void encode(ByteStream&, const Sized&, const Connection&) {}
     static Sized decode(ByteStream&, const Connection&) { return {}; }
+};
+
+// What the test interface's methods return when the connection is lost.
+template <>
+struct LostResult<int> {
+    static int value() { return -1; }
+};
+template <>
+struct LostResult<SettingKeys> {
+    static SettingKeys value() { return {}; }
 };
 
 }  // namespace detail
@@ -168,7 +179,7 @@ TEST_F(ProxyFrame, ALostConnectionIsRecordedOnceForMethodsWithAResult) {
     auto p = proxy();
     ON_CALL(*connection, Send(_, _)).WillByDefault(Return(nullptr));
     EXPECT_CALL(*connection, Free(std::shared_ptr<ByteStream>())).Times(4);  // three calls and the release
-    EXPECT_EQ(p->add(1, ""), 0);
+    EXPECT_EQ(p->add(1, ""), -1) << "the result type's own value for a lost reply";
     SettingItem target = settingItem("kept", "");
     EXPECT_FALSE(p->next(target));
     EXPECT_EQ(target, settingItem("kept", "")) << "nothing is decoded";

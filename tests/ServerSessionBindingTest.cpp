@@ -248,6 +248,24 @@ TEST_F(ServerSessionOverLoopback, EveryMethodReachesItsImplementationWithItsArgu
     EXPECT_EQ(listenerProxy->GetId(), listenerStub->GetId());
 }
 
+TEST_F(ServerSessionOverLoopback, AfterALostConnectionNoResultReadsAsSuccess) {
+    pair.client->SetQuiet(true);
+    pair.client->Close();
+    ReadResult lost;
+    lost.setError(READERROR_NO_FILE);
+    lost.setMessage("The connection was lost unexpectedly before the server answered");
+
+    EXPECT_EQ(remote->readMediaPack("/pack"), READMPACKRESULT_UNABLE_TO_LOAD) << "not imported";
+    EXPECT_EQ(remote->readCatalog("/catalog", true), ReadResultList{lost}) << "not read without a problem";
+    EXPECT_EQ(remote->readSpecialMedia("/special"), ReadResultList{lost});
+    EXPECT_FALSE(remote->writeCatalog("/catalog")) << "not written";
+    EXPECT_EQ(capture.messages(), (std::vector<std::string>{lostConnectionMessage("ServerSession", "readMediaPack"),
+                                                            lostConnectionMessage("ServerSession", "readCatalog"),
+                                                            lostConnectionMessage("ServerSession", "readSpecialMedia"),
+                                                            lostConnectionMessage("ServerSession", "writeCatalog")}))
+        << "the record is as it was";
+}
+
 TEST_F(ServerSessionOverLoopback, OpenCatalogGivesOneNumberPerIteratorWhileItsStubLives) {
     auto iterator = std::make_shared<testing::NiceMock<MockMediaIterator>>();
     auto other = std::make_shared<testing::NiceMock<MockMediaIterator>>();
@@ -393,6 +411,80 @@ TEST_F(ServerSessionOverLoopback, DamagedRequestsFailInOrderAndReachNoImplementa
     auto reply = pair.client->Send(streamWith(whole), true);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->Bytes(), Bytes{1}) << "the stub still serves";
+}
+
+// A callback into the client, on the thread that waits for a call, drops the caller's last
+// reference to the proxy that made the call: the proxy lives until its call has returned, then
+// releases its stub once.
+class ProxyDroppedDuringItsOwnCall : public ServerSessionOverLoopback {
+protected:
+    void SetUp() override {
+        ServerSessionOverLoopback::SetUp();
+        EXPECT_CALL(*implementation, registerEngineMediaListClient(_)).WillOnce(SaveArg<0>(&references.registered));
+        remote->registerEngineMediaListClient(listener);
+        ASSERT_TRUE(references.registered);
+        testing::Mock::VerifyAndClearExpectations(implementation.get());
+    }
+
+    // What the server does inside the call: it calls the client back, which runs `drop`.
+    void callBackDropping(std::shared_ptr<IMediaIterator>* drop) {
+        EXPECT_CALL(*listener, engineMediaListChanged(MediaList{})).WillOnce([this, drop](const MediaList&) {
+            if (drop) drop->reset();
+            else remote.reset();
+            EXPECT_EQ(pair.client->GetJournal().sent.size(), 1u) << "no release while the call waits";
+        });
+        references.registered->engineMediaListChanged({});
+    }
+
+    // The call's request, then one release of `object`, and nothing else.
+    void expectCallThenOneRelease(int method, int object, int releaseNumber) {
+        const Journal client = pair.client->GetJournal();
+        ASSERT_EQ(client.sent.size(), 2u);
+        const Bytes call = client.sent[0]->Bytes();
+        EXPECT_EQ(Bytes(call.begin(), call.begin() + 9), header(object, method));
+        EXPECT_EQ(client.sent[1]->Bytes(), concat({header(object, releaseNumber), le32(1)}));
+        EXPECT_EQ(client.removedProxies, std::vector<int>{object});
+        EXPECT_EQ(capture.size(), 0u);
+    }
+
+    std::shared_ptr<testing::StrictMock<MockEngineMediaListClient>> listener =
+        std::make_shared<testing::StrictMock<MockEngineMediaListClient>>();
+};
+
+TEST_F(ProxyDroppedDuringItsOwnCall, AMethodWithAResultDeliversItAndReleasesAfterwards) {
+    EXPECT_CALL(*implementation, isMediaEditAllowed()).WillOnce([this] {
+        callBackDropping(nullptr);
+        return true;
+    });
+    pair.client->ClearJournal();
+    EXPECT_TRUE(remote->isMediaEditAllowed());
+    expectCallThenOneRelease(20, id, 6);
+}
+
+TEST_F(ProxyDroppedDuringItsOwnCall, AMethodWithoutResultReleasesAfterwards) {
+    EXPECT_CALL(*implementation, setMediaEditAllowed(true)).WillOnce([this](bool) { callBackDropping(nullptr); });
+    pair.client->ClearJournal();
+    remote->setMediaEditAllowed(true);
+    expectCallThenOneRelease(21, id, 6);
+}
+
+TEST_F(ProxyDroppedDuringItsOwnCall, GetNextMediaFillsTheCallersRecordAndReleasesAfterwards) {
+    auto served = std::make_shared<testing::StrictMock<MockMediaIterator>>();
+    EXPECT_CALL(*implementation, openCatalog()).WillOnce(Return(served));
+    std::shared_ptr<IMediaIterator> iterator = remote->openCatalog();
+    ASSERT_TRUE(iterator);
+    const int number = std::dynamic_pointer_cast<MediaIteratorProxy>(iterator)->GetId();
+    EXPECT_CALL(*served, getNextMedia(_)).WillOnce([this, &iterator](Media& media) {
+        callBackDropping(&iterator);
+        media = sampleMedia(46);
+        return true;
+    });
+    pair.client->ClearJournal();
+    Media media;
+    EXPECT_TRUE(iterator->getNextMedia(media));
+    EXPECT_EQ(media, sampleMedia(46));
+    EXPECT_EQ(iterator, nullptr);
+    expectCallThenOneRelease(46, number, 43);
 }
 
 // --- the proxy against a mocked connection ---------------------------------------------------

@@ -7,7 +7,8 @@
 //
 // Both templates take a binding description (core/Bindings.h). A proxy class derives from
 // ProxyBase and writes each method as one call; a stub class derives from StubBase and answers
-// each of its method numbers with one Request::answer.
+// each of its method numbers with one Request::answer. What a call returns when its reply never
+// came is the proxies' table in core/LostResults.h.
 #pragma once
 
 #include "core/Bindings.h"
@@ -108,6 +109,12 @@ void decodeOut(ByteStream& s, const T& argument, const Connection& c) {
     }
 }
 
+// What a method with a result returns after the lost-connection record: never a value that reads
+// as success. Each result type has its entry in core/LostResults.h; a type without one does not
+// build.
+template <class Result>
+struct LostResult;
+
 inline void writeHeader(ByteStream& s, int objectId, unsigned char moduleId, int method) {
     writeInt(s, objectId);
     writeByte(s, moduleId);
@@ -116,7 +123,9 @@ inline void writeHeader(ByteStream& s, int objectId, unsigned char moduleId, int
 
 // The calling side of one remote object.
 template <class Binding>
-class ProxyBase : public Binding::Interface, public quorv::IProxy {
+class ProxyBase : public Binding::Interface,
+                  public quorv::IProxy,
+                  public std::enable_shared_from_this<ProxyBase<Binding>> {
 public:
     ProxyBase(int id, std::shared_ptr<ConnectionHandler> handler)
         : objectId(id), connection(std::move(handler)), moduleId(connectionOf(connection).GetModuleId(kModuleKey)) {}
@@ -154,16 +163,17 @@ public:
 
 protected:
     // A method with a result or out-parameters. `lost` writes the record for a reply that never
-    // came; then nothing is decoded and a default result is returned.
+    // came; then nothing is decoded and the result is the type's LostResult.
     template <class Result, class Lost, class... Args>
     Result call(int method, Lost lost, const Args&... args) {
         static_assert(!std::is_void_v<Result> || (IsOut<Args>::value || ...),
                       "a method without result or out-parameters is sent with send()");
+        const auto self = holdForCall();
         std::shared_ptr<ByteStream> reply = exchange(method, args...);
         if (!reply) {
             lost();
             connection->Free(reply);
-            if constexpr (!std::is_void_v<Result>) return Result{};
+            if constexpr (!std::is_void_v<Result>) return LostResult<Result>::value();
             else return;
         }
         return freeAfter(*connection, reply, [&]() -> Result {
@@ -181,10 +191,16 @@ protected:
     template <class... Args>
     void send(int method, const Args&... args) {
         static_assert(!(IsOut<Args>::value || ...), "a method with out-parameters is sent with call()");
+        const auto self = holdForCall();
         connection->Free(exchange(method, args...));
     }
 
 private:
+    // The proxy for the length of one call, the mirror of a stub in its Receive: a callback into
+    // this process may drop the caller's last reference while the call waits for its reply. Empty
+    // for a proxy that no shared pointer owns.
+    std::shared_ptr<ProxyBase> holdForCall() { return this->weak_from_this().lock(); }
+
     // One request of exactly its size, sent with wait; the reply, or empty when the connection
     // was lost.
     template <class... Args>
