@@ -1,8 +1,6 @@
 // Arbitrary requests for every stub; the first byte chooses the stub, the rest is the request after
 // its object number (module number, method number, arguments). A damaged request must fail in
 // order (a stream or length error); a reply must be exactly as long as it was allocated.
-#include <pelk/pelk.h>
-
 #include "ClientSessionDetailedStub.h"
 #include "ClientSessionStub.h"
 #include "EngineMediaListClientStub.h"
@@ -10,6 +8,8 @@
 #include "MediaIteratorStub.h"
 #include "ServerSessionStub.h"
 #include "SettingsStub.h"
+
+#include "Implementations.h"
 
 #include <keblog/capture.h>
 #include <quorv/ByteStream.h>
@@ -24,103 +24,29 @@
 
 namespace {
 
-using namespace vusk::iface::pelk;
+using namespace pelk_fuzz;
 using vusk::dravel::quorv::ByteStream;
 using vusk::dravel::quorv::IStub;
 using vusk::dravel::quorv::LoopbackConnection;
-
-// Implementations that accept everything and answer with default values.
-struct Settings : ISettings {
-    SettingItems getSetting(const SettingKeys& keys) override { return SettingItems(keys.size() % 4); }
-    void setSetting(const SettingItems&) override {}
-    PossibleValues getPossibleValues(const std::string&) override { return {}; }
-};
-
-struct Iterator : IMediaIterator {
-    void setQuery(const MediaQuery&) override {}
-    bool getNextMedia(Media& media) override {
-        media.setName("next");
-        return true;
-    }
-    bool nextMedia() override { return false; }
-    Media getMedia() override { return {}; }
-    void setMedia(const Media&) override {}
-    void removeMedia() override {}
-    void insertMedia(const Media&) override {}
-    void moveMedia(Direction) override {}
-    void rollback() override {}
-    CommitResult commit() override { return COMMITRESULT_OK; }
-};
-
-struct Session : IServerSession {
-    std::shared_ptr<IMediaIterator> iterator = std::make_shared<Iterator>();
-    void unregisterClient() override {}
-    MediaFormatList getMediaFormats(int, int, int, int) override { return MediaFormatList(1); }
-    SpecialMediaIds getAvailableSpecialMedia() override { return {SPECIALMEDIAID_BANNER}; }
-    Media getSpecialMedia(SpecialMediaId) override { return {}; }
-    void setSpecialMedia(SpecialMediaId, const Media&) override {}
-    bool writeSpecialMedia(const std::string&) override { return true; }
-    ReadResultList readSpecialMedia(const std::string&) override { return ReadResultList(1); }
-    std::shared_ptr<IMediaIterator> openCatalog() override { return iterator; }
-    void closeCatalog(bool) override {}
-    bool writeCatalogInPreKiroFormat(const std::string&) override { return false; }
-    ReadMpackResult readMediaPack(const std::string&) override { return READMPACKRESULT_UNABLE_TO_LOAD; }
-    bool writeMediaPack(const std::string&, const MediaIds&, const std::string&) override { return true; }
-    bool isMediaEditAllowed() override { return true; }
-    void setMediaEditAllowed(bool) override {}
-    bool isMpackExportAllowed() override { return false; }
-    void setMpackExportAllowed(bool) override {}
-    bool writeCatalog(const std::string&) override { return true; }
-    ReadResultList readCatalog(const std::string&, bool) override { return {}; }
-    bool isMediacatalogFull() override { return false; }
-    Media getDefaultMedia() override { return {}; }
-    ParameterDetails getParameterDetails() override { return ParameterDetails(1); }
-    MediaList getEngineMediaList() override { return MediaList(1); }
-    void setEngineMediaList(const MediaList&) override {}
-    void registerEngineMediaListClient(std::shared_ptr<IEngineMediaListClient>) override {}
-};
-
-struct Catalog : IMediaCatalog {
-    std::shared_ptr<ISettings> settings = std::make_shared<Settings>();
-    std::shared_ptr<IServerSession> session = std::make_shared<Session>();
-    std::shared_ptr<ISettings> getSettingsServer(const std::string&) override { return settings; }
-    std::shared_ptr<IServerSession> registerClient(const std::string&, std::shared_ptr<IClientSession>) override {
-        return session;
-    }
-    std::shared_ptr<IServerSession> registerClientDetailed(const std::string&,
-                                                           std::shared_ptr<IClientSessionDetailed>) override {
-        return session;
-    }
-};
-
-struct EngineClient : IEngineMediaListClient {
-    void engineMediaListChanged(const MediaList&) override {}
-};
-struct Client : IClientSession {
-    void catalogChanged() override {}
-    void specialMediaChanged(SpecialMediaId) override {}
-};
-struct DetailedClient : IClientSessionDetailed {
-    void catalogChanged(const CatalogChanges&, bool) override {}
-    void specialMediaChanged(SpecialMediaId) override {}
-};
 
 struct Target {
     std::shared_ptr<IStub> stub;
     std::shared_ptr<LoopbackConnection> connection;
 };
 
-// One loopback pair for the whole run, with a stub of every interface on its implementing side.
-const std::vector<Target>& targets() {
-    static const std::vector<Target> all = [] {
-        auto pair = LoopbackConnection::MakePair();
-        pair.client->SetQuiet(true);
-        pair.server->SetQuiet(true);
+// A fresh loopback pair for each input, with a stub of every interface on its implementing side,
+// so that no count, stub or release of one input reaches the next. Closing the pair lets every
+// stub go.
+class Targets {
+public:
+    Targets() : pair_(LoopbackConnection::MakePair()) {
+        pair_.client->SetQuiet(true);
+        pair_.server->SetQuiet(true);
         auto catalog = std::make_shared<Catalog>();
         auto session = std::make_shared<Session>();
-        auto server = pair.server;
-        auto client = pair.client;
-        std::vector<Target> out = {
+        const auto& server = pair_.server;
+        const auto& client = pair_.client;
+        all_ = {
             {std::make_shared<MediaCatalogStub>(catalog, 0, server), server},
             {std::make_shared<ServerSessionStub>(session, 1, server), server},
             {std::make_shared<MediaIteratorStub>(session->iterator, 2, server), server},
@@ -129,11 +55,18 @@ const std::vector<Target>& targets() {
             {std::make_shared<ClientSessionStub>(std::make_shared<Client>(), 2, client), client},
             {std::make_shared<ClientSessionDetailedStub>(std::make_shared<DetailedClient>(), 3, client), client},
         };
-        for (const Target& t : out) t.connection->InstallStub(t.stub);
-        return out;
-    }();
-    return all;
-}
+        for (const Target& t : all_) t.connection->InstallStub(t.stub);
+    }
+    ~Targets() { pair_.client->Close(); }
+    Targets(const Targets&) = delete;
+    Targets& operator=(const Targets&) = delete;
+
+    const Target& chosen(std::uint8_t selector) const { return all_[selector % all_.size()]; }
+
+private:
+    LoopbackConnection::Pair pair_;
+    std::vector<Target> all_;
+};
 
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "fuzz: %s\n", what);
@@ -145,9 +78,8 @@ const std::vector<Target>& targets() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     static keblog::Capture* quiet = new keblog::Capture;  // fatal records are expected here
-    quiet->clear();
-    const std::vector<Target>& all = targets();
-    const Target& target = all[data[0] % all.size()];
+    const Targets targets;
+    const Target& target = targets.chosen(data[0]);
     auto request = ByteStream::FromBytes(data + 1, size - 1);
     try {
         const std::shared_ptr<ByteStream> reply = target.stub->Receive(request, target.connection);
@@ -157,5 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::length_error&) {
         // A value too large for the wire's 32-bit sizes.
     }
+    quiet->clear();  // within the input, so that its allocations are freed by its end
     return 0;
 }

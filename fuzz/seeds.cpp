@@ -1,13 +1,21 @@
-// Writes the seed corpus of the decoder fuzz target: real values, encoded, each behind the byte
-// that chooses its decoder.
+// Writes the seed corpora of the fuzz targets: real values, encoded, each behind the byte that
+// chooses its decoder; the requests that the proxies make; the replies that the stubs give.
 #include "ClientSessionDetailedProxy.h"
+#include "ClientSessionDetailedStub.h"
+#include "ClientSessionStub.h"
 #include "ClientSessionProxy.h"
 #include "Decoders.h"
 #include "EngineMediaListClientProxy.h"
+#include "EngineMediaListClientStub.h"
 #include "MediaCatalogProxy.h"
+#include "MediaCatalogStub.h"
 #include "MediaIteratorProxy.h"
+#include "MediaIteratorStub.h"
+#include "ProxyCalls.h"
 #include "ServerSessionProxy.h"
+#include "ServerSessionStub.h"
 #include "SettingsProxy.h"
+#include "SettingsStub.h"
 #include "core/RecordCodecs.h"
 #include "core/Wire.h"
 
@@ -18,7 +26,9 @@
 #include <quorv/ConnectionHandler.h>
 #include <quorv/IProxy.h>
 #include <quorv/IStub.h>
+#include <quorv/Loopback.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -307,16 +317,91 @@ void writeRequests(const std::string& directory) {
     std::printf("%d request seeds written to %s\n", written, directory.c_str());
 }
 
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The replies that the real stubs give to every proxy call, in the layout of the replies fuzz
+// target: one seed per call, one with every call in turn, and the connect handshake.
+void writeReplies(const std::string& directory) {
+    using vusk::dravel::quorv::Journal;
+    using vusk::dravel::quorv::LoopbackConnection;
+    keblog::Capture quiet;
+    auto pair = LoopbackConnection::MakePair();
+    const auto& server = pair.server;
+    const auto& client = pair.client;
+    auto catalog = std::make_shared<pelk_fuzz::Catalog>();
+    auto session = std::make_shared<pelk_fuzz::Session>();
+    auto root = std::make_shared<MediaCatalogStub>(catalog, pelk_fuzz::kCatalog, server);
+    const std::vector<std::shared_ptr<vusk::dravel::quorv::IStub>> stubs = {
+        root,
+        std::make_shared<ServerSessionStub>(session, pelk_fuzz::kSession, server),
+        std::make_shared<MediaIteratorStub>(session->iterator, pelk_fuzz::kIterator, server),
+        std::make_shared<SettingsStub>(catalog->settings, pelk_fuzz::kSettings, server),
+    };
+    for (const auto& stub : stubs) server->InstallStub(stub);
+    client->InstallStub(std::make_shared<EngineMediaListClientStub>(std::make_shared<pelk_fuzz::EngineClient>(),
+                                                                   pelk_fuzz::kEngineClient, client));
+    client->InstallStub(
+        std::make_shared<ClientSessionStub>(std::make_shared<pelk_fuzz::Client>(), pelk_fuzz::kClient, client));
+    client->InstallStub(std::make_shared<ClientSessionDetailedStub>(std::make_shared<pelk_fuzz::DetailedClient>(),
+                                                                   pelk_fuzz::kDetailedClient, client));
+    client->SetRecording(true);
+    server->SetRecording(true);
+
+    int written = 0;
+    std::string everything;
+    {
+        pelk_fuzz::Remotes remotes = pelk_fuzz::remotesOn(client, server);
+        const auto& calls = pelk_fuzz::proxyCalls();
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            client->ClearJournal();
+            server->ClearJournal();
+            calls[i].run(remotes);
+            // The side that made the call: the server only calls the client's objects back.
+            const Journal fromClient = client->GetJournal();
+            const Journal& calling = fromClient.sent.empty() ? server->GetJournal() : fromClient;
+            std::string step(1, static_cast<char>(i));
+            for (const auto& reply : calling.replies) pelk_fuzz::appendReply(step, reply.get());
+            writeFile(directory + "/seed-" + std::to_string(written++), step);
+            everything += step;
+        }
+    }
+    writeFile(directory + "/seed-" + std::to_string(written++), everything);
+
+    // The handshake's reply as the server's root object gives it, naming object 0 so that the
+    // catalog's calls reach the root; then the empty reply to the release of the catalog it
+    // replaces, and a call through the new one.
+    const std::uint8_t handshake[] = {1, 0, 0, 0, 0};
+    std::vector<std::uint8_t> answer = root->Receive(ByteStream::FromBytes(handshake, sizeof handshake), server)->Bytes();
+    std::fill_n(answer.begin(), 4, 0);
+    std::string connect(1, static_cast<char>(pelk_fuzz::connectChoice()));
+    pelk_fuzz::appendReply(connect, ByteStream::FromBytes(answer).get());
+    const ByteStream released(0);
+    pelk_fuzz::appendReply(connect, &released);
+    writeFile(directory + "/seed-" + std::to_string(written++), connect);
+    ByteStream settings(4);
+    detail::writeInt(settings, pelk_fuzz::kSettings);
+    connect += std::string(1, 0);
+    pelk_fuzz::appendReply(connect, &settings);
+    writeFile(directory + "/seed-" + std::to_string(written++), connect);
+
+    client->Close();
+    std::printf("%d reply seeds written to %s\n", written, directory.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <decoders directory> <requests directory>\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <decoders directory> <requests directory> <replies directory>\n", argv[0]);
         return 2;
     }
     Writer writer{argv[1]};
     forEachFuzzType(writer);
     std::printf("%d seeds for %d types written to %s\n", writer.written, writer.selector, argv[1]);
     writeRequests(argv[2]);
+    writeReplies(argv[3]);
     return 0;
 }
