@@ -1,6 +1,7 @@
-// A media catalog server and the client's callback objects for the tests, built on the exported
-// interface only, so that the tests of the shared library can use them too. The objects take calls
-// from several threads at once; tests read what they recorded once the calls are over.
+// A media catalog server and the client's callback objects for the tests, and a test with that
+// server published, built on the exported interface and the runtime's headers only, so that the
+// tests of the shared library can use them too. The objects take calls from several threads at
+// once; tests read what they recorded once the calls are over.
 #pragma once
 
 #include <pelk/CatalogChanges.h>
@@ -13,6 +14,11 @@
 #include <pelk/Lists.h>
 #include <pelk/Media.h>
 #include <pelk/MovedMedia.h>
+#include <quorv/Connector.h>
+#include <quorv/IProxy.h>
+#include <quorv/Loopback.h>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <mutex>
@@ -218,5 +224,30 @@ inline void forgetServer() {
     FakeCatalog::Publish(nullptr);
     FakeCatalog::Withdraw();
 }
+
+// The connection of a proxy, or none for an object of this process.
+template <class Interface>
+std::weak_ptr<vusk::dravel::quorv::LoopbackConnection> connectionOf(const std::shared_ptr<Interface>& reference) {
+    auto* proxy = dynamic_cast<vusk::dravel::quorv::IProxy*>(reference.get());
+    if (!proxy) return {};
+    return std::dynamic_pointer_cast<vusk::dravel::quorv::LoopbackConnection>(proxy->GetConnectionHandler());
+}
+
+// A test with `server` published through the entry points, as a server publishes itself; at its end
+// nothing is registered and the connector no longer holds the server.
+class PublishedCatalog : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(vusk::dravel::quorv::ServiceRegistry::RegistrationCount(), 0u);
+        FakeCatalog::Publish(server);
+    }
+    void TearDown() override {
+        forgetServer();
+        EXPECT_EQ(vusk::dravel::quorv::ServiceRegistry::RegistrationCount(), 0u);
+        EXPECT_EQ(server.use_count(), 1) << "the connector let go of the server";
+    }
+
+    std::shared_ptr<FakeCatalog> server = std::make_shared<FakeCatalog>();
+};
 
 }  // namespace pelk_test

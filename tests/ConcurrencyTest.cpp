@@ -1,16 +1,17 @@
 // Several threads over the in-process runtime at once: calls on one proxy, references that are
 // handed out while others are released, callbacks while the client registers again, and
 // connections made and closed. Afterwards no record is written and nothing is left in the tables.
+// The last case writes records from several threads at once, as stubs do on whatever thread the
+// runtime calls them.
 #include "BindingSupport.h"
 #include "CatalogFakes.h"
 
 #include <keblog/capture.h>
+#include <keblog/keblog.h>
 #include <pelk/IMediaCatalog.h>
 #include <pelk/MediaCatalogMarshaller.h>
 #include <pelk/MediaIteratorMarshaller.h>
 #include <pelk/ServerSessionMarshaller.h>
-#include <quorv/Connector.h>
-#include <quorv/IProxy.h>
 #include <quorv/Loopback.h>
 
 #include <gmock/gmock.h>
@@ -28,9 +29,7 @@ using namespace pelk_test;
 using namespace vusk::iface::pelk;
 using testing::_;
 using testing::Return;
-using vusk::dravel::quorv::IProxy;
 using vusk::dravel::quorv::LoopbackConnection;
-using vusk::dravel::quorv::ServiceRegistry;
 
 constexpr int kThreads = 6;
 
@@ -162,38 +161,22 @@ TEST_F(OnePair, CallbacksWhileTheClientRegistersItsObjectAgain) {
     EXPECT_EQ(catalog.use_count(), 1);
 }
 
-// The server published through the connector, as a server does.
-class ThroughTheConnector : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_EQ(ServiceRegistry::RegistrationCount(), 0u);
-        FakeCatalog::Publish(server);
-    }
-    void TearDown() override {
-        forgetServer();
-        EXPECT_EQ(server.use_count(), 1) << "no stub and no connector holds the server";
-        EXPECT_THAT(capture.messages(), testing::IsEmpty());
-    }
-
-    std::shared_ptr<FakeCatalog> server = std::make_shared<FakeCatalog>();
-    keblog::Capture capture;
-};
+class ThroughTheConnector : public PublishedCatalog {};
 
 // Each thread connects, registers its callback object, calls the session and lets everything go,
 // round after round. With the session go the server's proxy and the client's stub; with the
 // catalog the connection closes.
 TEST_F(ThroughTheConnector, ClientsConnectAndRegisterAtTheSameTime) {
     constexpr int kRounds = 40;
+    keblog::Capture capture;
     std::vector<std::shared_ptr<RecordingClientSession>> clients;
     for (int t = 0; t < kThreads; ++t) clients.push_back(std::make_shared<RecordingClientSession>());
 
     together(kThreads, [&](int t) {
         for (int i = 0; i < kRounds; ++i) {
             std::shared_ptr<IMediaCatalog> catalog = IMediaCatalog::Connect();
-            auto* proxy = dynamic_cast<IProxy*>(catalog.get());
-            ASSERT_TRUE(proxy);
-            const std::weak_ptr<LoopbackConnection> connection =
-                std::dynamic_pointer_cast<LoopbackConnection>(proxy->GetConnectionHandler());
+            const std::weak_ptr<LoopbackConnection> connection = connectionOf(catalog);
+            ASSERT_FALSE(connection.expired());
             std::shared_ptr<IServerSession> session = catalog->registerClient("thread " + std::to_string(t), clients[t]);
             ASSERT_TRUE(session);
             EXPECT_FALSE(session->isMediacatalogFull());
@@ -207,6 +190,35 @@ TEST_F(ThroughTheConnector, ClientsConnectAndRegisterAtTheSameTime) {
     EXPECT_EQ(server->names.size(), static_cast<std::size_t>(kThreads * kRounds));
     EXPECT_TRUE(server->liveSessions().empty());
     for (const auto& client : clients) EXPECT_EQ(client.use_count(), 1);
+    EXPECT_THAT(capture.messages(), testing::IsEmpty());
+}
+
+// Each thread's records, fatal and trace, reach the capture whole and in the thread's order.
+TEST(Logging, RecordsFromSeveralThreadsAtOnce) {
+    constexpr int kRecords = 200;
+    keblog::Capture capture;
+    keblog::SetTraceLevel(2);
+    together(kThreads, [](int t) {
+        for (int i = 0; i < kRecords; ++i) {
+            keb_zem_log("f.cpp", t, "ns::f", "PELK", keb_zem_fatal(1, 11504, "record %d", i));
+            if (trace_enabled(2)) keb_trc_log("f.cpp", t, "ns::f", "PELK", keb_trc_msg("trace"));
+        }
+    });
+    keblog::SetTraceLevel(-1);
+    const std::vector<keblog::Record> records = capture.records();
+    ASSERT_EQ(records.size(), static_cast<std::size_t>(2 * kThreads * kRecords));
+    std::vector<int> seen(kThreads, 0);  // each thread's records so far, by the line it wrote
+    for (const keblog::Record& record : records) {
+        ASSERT_TRUE(record.line >= 0 && record.line < kThreads) << record.line;
+        const int n = seen[record.line]++;
+        if (n % 2 == 0) {
+            EXPECT_EQ(record.kind, keblog::Record::Kind::Fatal);
+            EXPECT_EQ(record.message, "record " + std::to_string(n / 2));
+        } else {
+            EXPECT_EQ(record.kind, keblog::Record::Kind::Trace);
+            EXPECT_EQ(record.message, "trace");
+        }
+    }
 }
 
 }  // namespace
