@@ -5,8 +5,6 @@
 #include "TestSupport.h"
 
 #include <keblog/capture.h>
-#include <quorv/Connector.h>
-#include <quorv/IProxy.h>
 #include <quorv/Loopback.h>
 
 #include <gtest/gtest.h>
@@ -15,30 +13,10 @@ namespace {
 
 using namespace pelk_test;
 using namespace vusk::iface::pelk;
-using vusk::dravel::quorv::IProxy;
 using vusk::dravel::quorv::LoopbackConnection;
-using vusk::dravel::quorv::ServiceRegistry;
 
-// The connection of a proxy, or none for an object of this process.
-template <class Interface>
-std::weak_ptr<LoopbackConnection> connectionOf(const std::shared_ptr<Interface>& reference) {
-    auto* proxy = dynamic_cast<IProxy*>(reference.get());
-    if (!proxy) return {};
-    return std::dynamic_pointer_cast<LoopbackConnection>(proxy->GetConnectionHandler());
-}
-
-class EndToEnd : public testing::Test {
+class EndToEnd : public PublishedCatalog {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(ServiceRegistry::RegistrationCount(), 0u);
-        FakeCatalog::Publish(server);
-    }
-    void TearDown() override {
-        forgetServer();
-        EXPECT_EQ(ServiceRegistry::RegistrationCount(), 0u);
-        EXPECT_EQ(server.use_count(), 1) << "the connector let go of the server";
-    }
-
     // A client connected and registered with its three callback objects.
     struct Client {
         std::shared_ptr<IMediaCatalog> catalog;
@@ -57,7 +35,6 @@ protected:
         return c;
     }
 
-    std::shared_ptr<FakeCatalog> server = std::make_shared<FakeCatalog>();
     std::shared_ptr<RecordingClientSession> plain = std::make_shared<RecordingClientSession>();
     std::shared_ptr<RecordingClientSessionDetailed> detailed = std::make_shared<RecordingClientSessionDetailed>();
     std::shared_ptr<RecordingEngineMediaListClient> lists = std::make_shared<RecordingEngineMediaListClient>();

@@ -1,5 +1,7 @@
-// A media catalog server and the client's callback objects for the tests, built on the exported
-// interface only, so that the tests of the shared library can use them too.
+// A media catalog server and the client's callback objects for the tests, and a test with that
+// server published, built on the exported interface and the runtime's headers only, so that the
+// tests of the shared library can use them too. The objects take calls from several threads at
+// once; tests read what they recorded once the calls are over.
 #pragma once
 
 #include <pelk/CatalogChanges.h>
@@ -12,8 +14,14 @@
 #include <pelk/Lists.h>
 #include <pelk/Media.h>
 #include <pelk/MovedMedia.h>
+#include <quorv/Connector.h>
+#include <quorv/IProxy.h>
+#include <quorv/Loopback.h>
+
+#include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -58,13 +66,20 @@ class RecordingClientSession : public pelk::IClientSession {
 public:
     void catalogChanged() override {
         if (refuse) throw Refused();
+        std::lock_guard<std::mutex> lock(mutex);
         ++catalogChanges;
     }
-    void specialMediaChanged(pelk::SpecialMediaId id) override { specialMedia.push_back(id); }
+    void specialMediaChanged(pelk::SpecialMediaId id) override {
+        std::lock_guard<std::mutex> lock(mutex);
+        specialMedia.push_back(id);
+    }
 
     bool refuse = false;
     int catalogChanges = 0;
     std::vector<pelk::SpecialMediaId> specialMedia;
+
+private:
+    std::mutex mutex;
 };
 
 class RecordingClientSessionDetailed : public pelk::IClientSessionDetailed {
@@ -134,7 +149,7 @@ public:
     void setSpecialMedia(pelk::SpecialMediaId, const pelk::Media&) override {}
     bool writeSpecialMedia(const std::string&) override { return false; }
     pelk::ReadResultList readSpecialMedia(const std::string&) override { return {}; }
-    std::shared_ptr<pelk::IMediaIterator> openCatalog() override { return nullptr; }
+    std::shared_ptr<pelk::IMediaIterator> openCatalog() override { return catalog; }
     void closeCatalog(bool) override {}
     bool writeCatalogInPreKiroFormat(const std::string&) override { return false; }
     pelk::ReadMpackResult readMediaPack(const std::string&) override { return pelk::READMPACKRESULT_READ_MPACK_SUCCESSFUL; }
@@ -154,6 +169,7 @@ public:
     std::shared_ptr<pelk::IClientSession> client;
     std::shared_ptr<pelk::IClientSessionDetailed> detailedClient;
     std::shared_ptr<pelk::IEngineMediaListClient> engineMediaListClient;
+    std::shared_ptr<pelk::IMediaIterator> catalog;  // what openCatalog hands out
 };
 
 // The server's root object. Publish and Withdraw reach the entry points that only a class
@@ -164,22 +180,22 @@ public:
     static void Withdraw() { UnregisterServer(); }
 
     std::shared_ptr<pelk::ISettings> getSettingsServer(const std::string& name) override {
+        std::lock_guard<std::mutex> lock(mutex);
         names.push_back(name);
         return settings;
     }
     std::shared_ptr<pelk::IServerSession> registerClient(const std::string& name,
                                                          std::shared_ptr<pelk::IClientSession> client) override {
-        names.push_back(name);
-        return open(std::make_shared<FakeServerSession>(std::move(client), nullptr));
+        return open(name, std::make_shared<FakeServerSession>(std::move(client), nullptr));
     }
     std::shared_ptr<pelk::IServerSession> registerClientDetailed(
         const std::string& name, std::shared_ptr<pelk::IClientSessionDetailed> client) override {
-        names.push_back(name);
-        return open(std::make_shared<FakeServerSession>(nullptr, std::move(client)));
+        return open(name, std::make_shared<FakeServerSession>(nullptr, std::move(client)));
     }
 
     // The sessions that are still alive.
     std::vector<std::shared_ptr<FakeServerSession>> liveSessions() const {
+        std::lock_guard<std::mutex> lock(mutex);
         std::vector<std::shared_ptr<FakeServerSession>> live;
         for (const auto& session : sessions) {
             if (auto held = session.lock()) live.push_back(std::move(held));
@@ -191,11 +207,14 @@ public:
     std::shared_ptr<NamedSettings> settings = std::make_shared<NamedSettings>();
 
 private:
-    std::shared_ptr<pelk::IServerSession> open(std::shared_ptr<FakeServerSession> session) {
+    std::shared_ptr<pelk::IServerSession> open(const std::string& name, std::shared_ptr<FakeServerSession> session) {
+        std::lock_guard<std::mutex> lock(mutex);
+        names.push_back(name);
         sessions.push_back(session);
         return session;
     }
 
+    mutable std::mutex mutex;
     std::vector<std::weak_ptr<FakeServerSession>> sessions;  // the client's stubs own them
 };
 
@@ -205,5 +224,30 @@ inline void forgetServer() {
     FakeCatalog::Publish(nullptr);
     FakeCatalog::Withdraw();
 }
+
+// The connection of a proxy, or none for an object of this process.
+template <class Interface>
+std::weak_ptr<vusk::dravel::quorv::LoopbackConnection> connectionOf(const std::shared_ptr<Interface>& reference) {
+    auto* proxy = dynamic_cast<vusk::dravel::quorv::IProxy*>(reference.get());
+    if (!proxy) return {};
+    return std::dynamic_pointer_cast<vusk::dravel::quorv::LoopbackConnection>(proxy->GetConnectionHandler());
+}
+
+// A test with `server` published through the entry points, as a server publishes itself; at its end
+// nothing is registered and the connector no longer holds the server.
+class PublishedCatalog : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(vusk::dravel::quorv::ServiceRegistry::RegistrationCount(), 0u);
+        FakeCatalog::Publish(server);
+    }
+    void TearDown() override {
+        forgetServer();
+        EXPECT_EQ(vusk::dravel::quorv::ServiceRegistry::RegistrationCount(), 0u);
+        EXPECT_EQ(server.use_count(), 1) << "the connector let go of the server";
+    }
+
+    std::shared_ptr<FakeCatalog> server = std::make_shared<FakeCatalog>();
+};
 
 }  // namespace pelk_test

@@ -36,7 +36,7 @@ public:
     bool IsValid() override { return true; }
 
     int count = 1;
-    static inline int destroyed = 0;
+    static inline std::atomic<int> destroyed{0};  // stubs go on the threads that drop them
 
 private:
     int id_;

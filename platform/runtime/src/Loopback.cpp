@@ -135,25 +135,26 @@ std::shared_ptr<IProxy> LoopbackConnection::GetOrCreateProxy(int id, ProxyFactor
     return proxy;
 }
 
+// A stub is found and counted under the same lock under which DecreaseStubReferenceCount lowers
+// its count and drops it: no stub goes while a reference to it is being handed out.
 std::shared_ptr<IStub> LoopbackConnection::GetOrCreateStub(void* object, const std::string& interfaceName,
                                                            StubFactory factory) {
     std::lock_guard<std::mutex> create(createMutex_);
-    std::shared_ptr<IStub> stub;
     int id;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (closed_) return nullptr;
         auto it = stubsByObject_.find({object, interfaceName});
-        if (it != stubsByObject_.end()) stub = it->second;
+        if (it != stubsByObject_.end()) {
+            it->second->IncreaseReferenceCount();
+            return it->second;
+        }
         id = nextStubId_;
     }
-    if (stub) {
-        stub->IncreaseReferenceCount();
-        return stub;
-    }
-    stub = factory ? factory(id) : nullptr;
+    std::shared_ptr<IStub> stub = factory ? factory(id) : nullptr;
     if (!stub) return nullptr;
     std::lock_guard<std::mutex> lock(mutex_);
+    if (closed_) return nullptr;  // closed meanwhile: the new stub goes after the lock
     nextStubId_ = nextStubId_ == 0x7fffffff ? 1 : nextStubId_ + 1;
     stubs_[stub->GetId()] = stub;
     stubsByObject_[{object, interfaceName}] = stub;
@@ -176,9 +177,11 @@ void LoopbackConnection::RemoveProxy(int id) {
 void LoopbackConnection::DecreaseStubReferenceCount(std::shared_ptr<IStub> stub, int count,
                                                     const std::string& interfaceName) {
     if (!stub) return;
-    const int remaining = stub->DecreaseReferenceCount(count);
-    std::vector<std::shared_ptr<IStub>> dropped;  // destroyed after the lock is let go
+    // Destroyed after the lock is let go: an implementation that goes may release proxies, whose
+    // release requests can come back to this connection.
+    std::vector<std::shared_ptr<IStub>> dropped;
     std::lock_guard<std::mutex> lock(mutex_);
+    const int remaining = stub->DecreaseReferenceCount(count);
     if (recording_) journal_.releases.push_back({stub->GetId(), count, interfaceName, remaining});
     if (remaining > 0) return;
     auto byId = stubs_.find(stub->GetId());

@@ -100,7 +100,7 @@ private:
     std::weak_ptr<LoopbackConnection> peer_;
     std::shared_ptr<LoopbackConnection> serverKeepAlive_;
 
-    mutable std::mutex mutex_;
+    mutable std::mutex mutex_;  // the tables and the journal; stubs are found, counted and dropped under it
     std::mutex createMutex_;  // serialises GetOrCreate*, whose factories call back into the connection
     bool closed_ = false;
     int nextStubId_ = 1;
