@@ -231,19 +231,17 @@ void connect(Remotes& r) {
 
 void run(std::size_t choice, Remotes& r, const Script& script) {
     const Media before = r.media;
+    bool failed = false;
     try {
         if (choice == connectChoice()) connect(r);
         else proxyCalls()[choice].run(r);
     } catch (const std::out_of_range&) {
-        // A short reply or a negative length: an orderly failure.
-        if (!(r.media == before)) fail("a failed call changed the caller's record");
-        return;
+        failed = true;  // a short reply or a negative length: an orderly failure
     } catch (const std::length_error&) {
-        // A value too large for the wire's 32-bit sizes.
-        if (!(r.media == before)) fail("a failed call changed the caller's record");
-        return;
+        failed = true;  // a value too large for the wire's 32-bit sizes
     }
-    if (script.firstReplyLost() && !(r.media == before)) fail("a call without reply changed the caller's record");
+    if ((failed || script.firstReplyLost()) && !(r.media == before))
+        fail("a call without a whole reply changed the caller's record");
 }
 
 }  // namespace
