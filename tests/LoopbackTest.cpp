@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <functional>
+#include <set>
 #include <thread>
 
 namespace {
@@ -114,6 +115,7 @@ TEST(Loopback, RequestsThatGetNoReply) {
     const Journal journal = pair.client->GetJournal();
     ASSERT_EQ(journal.failures.size(), 4u);
     EXPECT_NE(journal.failures[1].find("no object 99"), std::string::npos);
+    EXPECT_EQ(journal.replies, decltype(journal.replies)(4)) << "each request has its empty reply";
 }
 
 TEST(Loopback, StreamsMustBeSentWhole) {
@@ -147,6 +149,40 @@ TEST(Loopback, OneStubPerObjectAndNameWithNumbersAbove0) {
     EXPECT_EQ(pair.server->GetStub(otherName->GetId()), otherName);
     EXPECT_EQ(pair.server->GetStub(-1), nullptr);
     EXPECT_EQ(pair.server->FindStub(&a, "Thing"), first);
+    pair.client->Close();
+}
+
+// Installed stubs are the root objects; every stub made later must take a number of its own, or
+// it would replace an installed one and calls would reach the wrong object.
+TEST(Loopback, NewStubsNeverTakeANumberThatAStubHolds) {
+    auto pair = LoopbackConnection::MakePair();
+    auto answersWith = [](int tag) -> FakeStub::Answer {
+        return [tag](std::shared_ptr<ByteStream> request, std::shared_ptr<ConnectionHandler> connection) {
+            connection->Free(request);
+            auto reply = connection->Allocate(4);
+            reply->Write(&tag, 4);
+            return reply;
+        };
+    };
+    int installed[4];
+    for (int id = 0; id < 4; ++id)
+        pair.server->InstallStub(std::make_shared<FakeStub>(id, &installed[id], answersWith(100 + id)));
+    int made[6];
+    std::set<int> numbers = {0, 1, 2, 3};
+    for (int& object : made) {
+        const int id = stubOn(pair.server, &object, "Thing")->GetId();
+        EXPECT_GT(id, 0);
+        EXPECT_TRUE(numbers.insert(id).second) << "number " << id << " given twice";
+    }
+    EXPECT_EQ(pair.server->StubCount(), 10u);
+    for (int id = 0; id < 4; ++id) {
+        auto reply = pair.client->Send(request(id, {}), true);
+        ASSERT_TRUE(reply) << "installed stub " << id;
+        EXPECT_EQ(reply->Bytes(), le32(100 + id)) << "installed stub " << id;
+    }
+    const int held = stubOn(pair.server, &made[0], "Thing")->GetId();
+    EXPECT_THROW(pair.server->InstallStub(std::make_shared<FakeStub>(held, &installed[0], echo())), std::logic_error);
+    EXPECT_EQ(pair.server->FindStub(&made[0], "Thing")->GetId(), held) << "a refused stub replaces nothing";
     pair.client->Close();
 }
 

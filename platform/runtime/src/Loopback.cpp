@@ -4,6 +4,7 @@
 #include <quorv/Loopback.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -56,6 +57,16 @@ std::shared_ptr<ByteStream> LoopbackConnection::Send(std::shared_ptr<ByteStream>
         if (recording_) journal_.sent.push_back(request);
         if (!closed_) peer = peer_.lock();
     }
+    std::shared_ptr<ByteStream> reply = Deliver(request, peer);
+    if (!wait) reply = nullptr;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (recording_) journal_.replies.push_back(reply);
+    return reply;
+}
+
+// The peer's stub's reply to a request, or empty after recording why none came.
+std::shared_ptr<ByteStream> LoopbackConnection::Deliver(const std::shared_ptr<ByteStream>& request,
+                                                        const std::shared_ptr<LoopbackConnection>& peer) {
     if (!peer || peer->IsClosed()) {
         Fail("request on a closed connection");
         return nullptr;
@@ -66,29 +77,24 @@ std::shared_ptr<ByteStream> LoopbackConnection::Send(std::shared_ptr<ByteStream>
     }
     int id;
     std::memcpy(&id, request->Read(4), 4);
+    std::shared_ptr<IStub> stub = peer->GetStub(id);
+    if (!stub) {
+        Fail("no object " + std::to_string(id) + " on the other side");
+        return nullptr;
+    }
     std::shared_ptr<ByteStream> reply;
-    {
-        std::shared_ptr<IStub> stub = peer->GetStub(id);
-        if (!stub) {
-            Fail("no object " + std::to_string(id) + " on the other side");
-            return nullptr;
-        }
-        try {
-            reply = stub->Receive(request, peer);
-        } catch (const std::exception& e) {
-            Fail("object " + std::to_string(id) + " threw while answering: " + e.what());
-            return nullptr;
-        } catch (...) {
-            Fail("object " + std::to_string(id) + " threw while answering");
-            return nullptr;
-        }
+    try {
+        reply = stub->Receive(request, peer);
+    } catch (const std::exception& e) {
+        Fail("object " + std::to_string(id) + " threw while answering: " + e.what());
+        return nullptr;
+    } catch (...) {
+        Fail("object " + std::to_string(id) + " threw while answering");
+        return nullptr;
     }
     if (reply && reply->Size() != reply->Capacity())
         throw std::logic_error("Send: reply holds " + std::to_string(reply->Size()) + " of its " +
                                std::to_string(reply->Capacity()) + " allocated bytes");
-    if (!wait) return nullptr;
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (recording_ && reply) journal_.replies.push_back(reply);
     return reply;
 }
 
@@ -149,16 +155,24 @@ std::shared_ptr<IStub> LoopbackConnection::GetOrCreateStub(void* object, const s
             it->second->IncreaseReferenceCount();
             return it->second;
         }
-        id = nextStubId_;
+        id = FreeStubId();
     }
     std::shared_ptr<IStub> stub = factory ? factory(id) : nullptr;
     if (!stub) return nullptr;
     std::lock_guard<std::mutex> lock(mutex_);
     if (closed_) return nullptr;  // closed meanwhile: the new stub goes after the lock
-    nextStubId_ = nextStubId_ == 0x7fffffff ? 1 : nextStubId_ + 1;
+    nextStubId_ = id == INT_MAX ? 1 : id + 1;
     stubs_[stub->GetId()] = stub;
     stubsByObject_[{object, interfaceName}] = stub;
     return stub;
+}
+
+// From the counter on, the first number above 0 that no stub holds, installed ones included.
+// Called under the table lock; there are fewer stubs than numbers, so one is always free.
+int LoopbackConnection::FreeStubId() const {
+    int id = nextStubId_;
+    while (stubs_.count(id) != 0) id = id == INT_MAX ? 1 : id + 1;
+    return id;
 }
 
 std::shared_ptr<IStub> LoopbackConnection::GetStub(int id) {
@@ -223,8 +237,12 @@ bool LoopbackConnection::IsClosed() const {
 
 void LoopbackConnection::InstallStub(const std::shared_ptr<IStub>& stub) {
     if (!stub) return;
+    // Not while GetOrCreateStub makes a stub under a number it has chosen.
+    std::lock_guard<std::mutex> create(createMutex_);
     std::lock_guard<std::mutex> lock(mutex_);
-    stubs_[stub->GetId()] = stub;
+    auto [it, added] = stubs_.emplace(stub->GetId(), stub);
+    if (!added && it->second != stub)
+        throw std::logic_error("InstallStub: another stub holds number " + std::to_string(stub->GetId()));
 }
 
 std::size_t LoopbackConnection::StubCount() const {

@@ -28,7 +28,7 @@ struct QUORV_API ReleaseEntry {
 // What a connection saw while recording was on.
 struct QUORV_API Journal {
     std::vector<std::shared_ptr<const ByteStream>> sent;     // requests handed to Send
-    std::vector<std::shared_ptr<const ByteStream>> replies;  // replies that Send returned
+    std::vector<std::shared_ptr<const ByteStream>> replies;  // one per request sent; empty where none came
     std::vector<std::shared_ptr<const ByteStream>> freed;    // streams handed to Free
     std::vector<std::string> moduleKeys;                     // keys asked with GetModuleId
     std::vector<int> removedProxies;                         // numbers given to RemoveProxy
@@ -67,7 +67,8 @@ public:
     void Close();
     bool IsClosed() const;
 
-    // Makes a stub reachable under its own number (the root object of a connection).
+    // Makes a stub reachable under its own number (the root object of a connection); stubs made
+    // later take other numbers. Throws std::logic_error when another stub holds that number.
     void InstallStub(const std::shared_ptr<IStub>& stub);
     // The number answered by GetModuleId for a key; by default a stable byte other than 0.
     void SetModuleId(const std::string& moduleKey, unsigned char id);
@@ -87,6 +88,9 @@ private:
     explicit LoopbackConnection(bool isServer);
     void CloseLocal();
     void Fail(std::string why);
+    std::shared_ptr<ByteStream> Deliver(const std::shared_ptr<ByteStream>& request,
+                                        const std::shared_ptr<LoopbackConnection>& peer);
+    int FreeStubId() const;
 
     struct StubKey {
         void* object;
@@ -101,7 +105,7 @@ private:
     std::shared_ptr<LoopbackConnection> serverKeepAlive_;
 
     mutable std::mutex mutex_;  // the tables and the journal; stubs are found, counted and dropped under it
-    std::mutex createMutex_;  // serialises GetOrCreate*, whose factories call back into the connection
+    std::mutex createMutex_;  // serialises GetOrCreate* and InstallStub; factories call back into the connection
     bool closed_ = false;
     int nextStubId_ = 1;
     std::map<int, std::shared_ptr<IStub>> stubs_;
