@@ -1,6 +1,8 @@
 // Implementations of the seven interfaces for the fuzz targets and their seeds: they accept
-// everything and answer with small fixed values.
+// everything and answer with fixed values that fill every nested record.
 #pragma once
+
+#include "Samples.h"
 
 #include <pelk/pelk.h>
 
@@ -12,19 +14,23 @@ namespace pelk_fuzz {
 using namespace vusk::iface::pelk;
 
 struct Settings : ISettings {
-    SettingItems getSetting(const SettingKeys& keys) override { return SettingItems(keys.size() % 4); }
+    SettingItems getSetting(const SettingKeys& keys) override {
+        SettingItems items;
+        for (const std::string& key : keys) items.push_back(item(key, "1"));
+        return items;
+    }
     void setSetting(const SettingItems&) override {}
-    PossibleValues getPossibleValues(const std::string&) override { return {}; }
+    PossibleValues getPossibleValues(const std::string&) override { return possibleValues(); }
 };
 
 struct Iterator : IMediaIterator {
     void setQuery(const MediaQuery&) override {}
     bool getNextMedia(Media& media) override {
-        media.setName("next");
+        media = fullMedia();
         return true;
     }
     bool nextMedia() override { return false; }
-    Media getMedia() override { return {}; }
+    Media getMedia() override { return fullMedia(); }
     void setMedia(const Media&) override {}
     void removeMedia() override {}
     void insertMedia(const Media&) override {}
@@ -36,12 +42,12 @@ struct Iterator : IMediaIterator {
 struct Session : IServerSession {
     std::shared_ptr<IMediaIterator> iterator = std::make_shared<Iterator>();
     void unregisterClient() override {}
-    MediaFormatList getMediaFormats(int, int, int, int) override { return MediaFormatList(1); }
+    MediaFormatList getMediaFormats(int, int, int, int) override { return {format(), MediaFormat()}; }
     SpecialMediaIds getAvailableSpecialMedia() override { return {SPECIALMEDIAID_BANNER}; }
-    Media getSpecialMedia(SpecialMediaId) override { return {}; }
+    Media getSpecialMedia(SpecialMediaId) override { return fullMedia(); }
     void setSpecialMedia(SpecialMediaId, const Media&) override {}
     bool writeSpecialMedia(const std::string&) override { return true; }
-    ReadResultList readSpecialMedia(const std::string&) override { return ReadResultList(1); }
+    ReadResultList readSpecialMedia(const std::string&) override { return {readResult()}; }
     std::shared_ptr<IMediaIterator> openCatalog() override { return iterator; }
     void closeCatalog(bool) override {}
     bool writeCatalogInPreKiroFormat(const std::string&) override { return false; }
@@ -54,9 +60,9 @@ struct Session : IServerSession {
     bool writeCatalog(const std::string&) override { return true; }
     ReadResultList readCatalog(const std::string&, bool) override { return {}; }
     bool isMediacatalogFull() override { return false; }
-    Media getDefaultMedia() override { return {}; }
-    ParameterDetails getParameterDetails() override { return ParameterDetails(1); }
-    MediaList getEngineMediaList() override { return MediaList(1); }
+    Media getDefaultMedia() override { return Media(); }
+    ParameterDetails getParameterDetails() override { return {fullDetail(), ParameterDetail()}; }
+    MediaList getEngineMediaList() override { return {fullMedia(), Media()}; }
     void setEngineMediaList(const MediaList&) override {}
     void registerEngineMediaListClient(std::shared_ptr<IEngineMediaListClient>) override {}
 };

@@ -12,6 +12,7 @@
 #include "MediaIteratorProxy.h"
 #include "MediaIteratorStub.h"
 #include "ProxyCalls.h"
+#include "Samples.h"
 #include "ServerSessionProxy.h"
 #include "ServerSessionStub.h"
 #include "SettingsProxy.h"
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -40,6 +42,9 @@
 namespace {
 
 using namespace vusk::iface::pelk;
+using vusk::dravel::quorv::Journal;
+using vusk::dravel::quorv::LoopbackConnection;
+using namespace pelk_fuzz;
 using detail::Codec;
 using vusk::dravel::quorv::ByteStream;
 
@@ -58,97 +63,14 @@ std::vector<RegionList> samples(Tag<RegionList>) { return {{REGION_ASIA, static_
 std::vector<SpecialMediaIds> samples(Tag<SpecialMediaIds>) { return {{SPECIALMEDIAID_BANNER}}; }
 std::vector<MediaIds> samples(Tag<MediaIds>) { return {{7, -1}}; }
 std::vector<SettingValuesList> samples(Tag<SettingValuesList>) { return {{SettingValues{"x"}, SettingValues{}}}; }
-
-Parameter parameter(const std::string& key, bool withValue) {
-    Parameter p;
-    p.setKey(key);
-    if (withValue) p.setValue("5");
-    p.setIsDefined(withValue);
-    return p;
-}
 std::vector<Parameter> samples(Tag<Parameter>) { return {Parameter(), parameter("k", true)}; }
-
-Range range(int min, int max) {
-    Range r;
-    r.setMin(min);
-    r.setMax(max);
-    return r;
-}
 std::vector<Range> samples(Tag<Range>) { return {range(-5, 10)}; }
-
-ParameterDetail fullDetail() {
-    ParameterDetail d;
-    d.setKey("key");
-    d.setGroup("group");
-    d.setParameterType(PARAMETERTYPE_ENUM);
-    d.setRange(range(1, 5));
-    d.setUnit(UNIT_TENTH_DEGREE_CELCIUS);
-    d.setEnumValues(EnumValues{"a", "b"});
-    d.setVisible(true);
-    d.setCritical(true);
-    d.setScope(SCOPETYPE_PRINT_MODE);
-    d.setDefaultvalue("a");
-    return d;
-}
 std::vector<ParameterDetail> samples(Tag<ParameterDetail>) { return {ParameterDetail(), fullDetail()}; }
-
-MediaFormat format() {
-    MediaFormat f;
-    f.setId(FORMATID_FORMAT_A4);
-    f.setWidth(210);
-    f.setLength(297);
-    f.setRegionList(RegionList{REGION_US, REGION_ASIA});
-    f.setName("A4");
-    f.setImperialName("8.3x11.7");
-    return f;
-}
 std::vector<MediaFormat> samples(Tag<MediaFormat>) { return {MediaFormat(), format()}; }
-
-MediaQuery query() {
-    MediaQuery q;
-    q.setName("plain");
-    q.setIsTab(false);
-    q.setMaxWeight(200);
-    q.setColorName("");
-    return q;
-}
 std::vector<MediaQuery> samples(Tag<MediaQuery>) { return {MediaQuery(), query()}; }
-
-MovedMedia moved(int id, int position) {
-    MovedMedia m;
-    m.setMovedMediaId(id);
-    m.setNewPosition(position);
-    return m;
-}
 std::vector<MovedMedia> samples(Tag<MovedMedia>) { return {moved(3, 0)}; }
-
-ReadResult readResult() {
-    ReadResult r;
-    r.setError(READERROR_SYNTAX_ERROR);
-    r.setLine(42);
-    r.setMessage("x");
-    return r;
-}
 std::vector<ReadResult> samples(Tag<ReadResult>) { return {readResult()}; }
-
-HtProfileSet htProfile() {
-    HtProfileSet h;
-    h.setHt("ht");
-    h.setProfile("profile");
-    h.setPath("/p");
-    return h;
-}
 std::vector<HtProfileSet> samples(Tag<HtProfileSet>) { return {HtProfileSet(), htProfile()}; }
-
-MediapackCmSet cmSet() {
-    MediapackCmSet m;
-    m.setFamilyName("family");
-    m.setVersion("1");
-    m.setPackSegment("s");
-    m.setHtProfiles(HtProfileSetList{htProfile(), HtProfileSet()});
-    m.setParameterDetails(ParameterDetails{fullDetail()});
-    return m;
-}
 std::vector<MediapackCmSet> samples(Tag<MediapackCmSet>) { return {MediapackCmSet(), cmSet()}; }
 
 template <class T>
@@ -162,56 +84,13 @@ std::vector<MovedMediaList> samples(Tag<MovedMediaList>) { return listsOf(sample
 std::vector<ReadResultList> samples(Tag<ReadResultList>) { return listsOf(samples(Tag<ReadResult>{})); }
 std::vector<HtProfileSetList> samples(Tag<HtProfileSetList>) { return listsOf(samples(Tag<HtProfileSet>{})); }
 std::vector<MediapackCmSetList> samples(Tag<MediapackCmSetList>) { return listsOf(samples(Tag<MediapackCmSet>{})); }
-
-ProductSpecificParameters tuning() {
-    ProductSpecificParameters p;
-    p.setSurface(SURFACE_COATED_1SIDED);
-    p.setXElongation1Lef(-2);
-    p.setMediaFamily("Bond");
-    p.setOriented(false);
-    p.setSurfaceBravik(static_cast<SurfaceBravik>(42));
-    p.setLBypassMotorSpd(7);
-    return p;
-}
 std::vector<ProductSpecificParameters> samples(Tag<ProductSpecificParameters>) {
     return {ProductSpecificParameters(), tuning()};
 }
 
-SettingItem item(const std::string& key, const std::string& value) {
-    SettingItem i;
-    i.setKey(key);
-    i.setValue(value);
-    return i;
-}
 std::vector<SettingItem> samples(Tag<SettingItem>) { return {item("k", "1"), SettingItem()}; }
-std::vector<PossibleValues> samples(Tag<PossibleValues>) {
-    PossibleValues p;
-    p.setSubKeys(SettingKeys{"a", "b"});
-    p.setValues(SettingValuesList{SettingValues{"x", "y"}, SettingValues{}});
-    return {PossibleValues(), p};
-}
+std::vector<PossibleValues> samples(Tag<PossibleValues>) { return {PossibleValues(), possibleValues()}; }
 std::vector<SettingItems> samples(Tag<SettingItems>) { return listsOf(samples(Tag<SettingItem>{})); }
-
-Media fullMedia() {
-    Media m;
-    m.setName("Plain 80");
-    m.setType("plain");
-    m.setId(7);
-    m.setIsTab(true);
-    m.setWidth(2100);
-    m.setLength(2970);
-    m.setWeight(80);
-    m.setColorName("white");
-    m.setRgbValue(0xFFFFFF);
-    m.setInsertType(INSERTTYPE_WARM);
-    m.setThickness(100);
-    m.setThicknessAccuracy(-3);
-    m.setProductSpecificParameters(tuning());
-    m.setGenericParameters(Parameters{parameter("a", true), Parameter()});
-    m.setMediaParameters(Parameters{parameter("b", false)});
-    m.setHasDefaultAdjustments(true);
-    return m;
-}
 std::vector<Media> samples(Tag<Media>) { return {Media(), fullMedia()}; }
 std::vector<MediaList> samples(Tag<MediaList>) { return listsOf(samples(Tag<Media>{})); }
 std::vector<CatalogChanges> samples(Tag<CatalogChanges>) {
@@ -322,12 +201,48 @@ void writeFile(const std::string& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Stops the writer: a corpus that does not hold what it was meant to hold is not written.
+[[noreturn]] void refuse(const std::string& call, const std::string& why) {
+    std::fprintf(stderr, "pelk_fuzz_seeds: %s: %s\n", call.c_str(), why.c_str());
+    std::exit(1);
+}
+
+// Runs one proxy call over a recording pair and returns its step in the replies target's layout:
+// the choice, then the reply to each request that the calling side sent, or the lost mark where
+// none came. Over an open pair every request must be answered and no record written; over a
+// closed one no request may be answered.
+std::string recordStep(std::size_t choice, pelk_fuzz::Remotes& remotes, const LoopbackConnection::Pair& pair,
+                       keblog::Capture& records) {
+    const pelk_fuzz::ProxyCall& call = pelk_fuzz::proxyCalls()[choice];
+    const bool open = !pair.client->IsClosed();
+    pair.client->ClearJournal();
+    pair.server->ClearJournal();
+    records.clear();
+    call.run(remotes);
+    // The side that made the call: the server only calls the client's objects back.
+    const Journal fromClient = pair.client->GetJournal();
+    const Journal calling = fromClient.sent.empty() ? pair.server->GetJournal() : fromClient;
+    if (calling.sent.empty()) refuse(call.name, "sent no request");
+    if (calling.replies.size() != calling.sent.size()) refuse(call.name, "a request was not recorded with its reply");
+    std::string step(1, static_cast<char>(choice));
+    for (std::size_t i = 0; i < calling.replies.size(); ++i) {
+        const auto& reply = calling.replies[i];
+        if (open && !reply) {
+            const std::string why = calling.failures.empty() ? "" : " (" + calling.failures.back() + ")";
+            refuse(call.name, "request " + std::to_string(i + 1) + " got no reply" + why);
+        }
+        if (!open && reply) refuse(call.name, "a request over the closed connection was answered");
+        pelk_fuzz::appendReply(step, reply.get());
+    }
+    if (open && records.size() != 0) refuse(call.name, "a record was written: " + records.messages().front());
+    return step;
+}
+
 // The replies that the real stubs give to every proxy call, in the layout of the replies fuzz
-// target: one seed per call, one with every call in turn, and the connect handshake.
+// target: one seed per call, one with every call in turn, one with every call after the connection
+// was lost, and the connect handshake.
 void writeReplies(const std::string& directory) {
-    using vusk::dravel::quorv::Journal;
-    using vusk::dravel::quorv::LoopbackConnection;
-    keblog::Capture quiet;
+    keblog::Capture records;
     auto pair = LoopbackConnection::MakePair();
     const auto& server = pair.server;
     const auto& client = pair.client;
@@ -349,46 +264,47 @@ void writeReplies(const std::string& directory) {
                                                                    pelk_fuzz::kDetailedClient, client));
     client->SetRecording(true);
     server->SetRecording(true);
+    client->SetQuiet(true);
+    server->SetQuiet(true);
 
-    int written = 0;
-    std::string everything;
+    std::vector<std::string> seeds;  // written once every call has been recorded as meant
     {
         pelk_fuzz::Remotes remotes = pelk_fuzz::remotesOn(client, server);
-        const auto& calls = pelk_fuzz::proxyCalls();
-        for (std::size_t i = 0; i < calls.size(); ++i) {
-            client->ClearJournal();
-            server->ClearJournal();
-            calls[i].run(remotes);
-            // The side that made the call: the server only calls the client's objects back.
-            const Journal fromClient = client->GetJournal();
-            const Journal& calling = fromClient.sent.empty() ? server->GetJournal() : fromClient;
-            std::string step(1, static_cast<char>(i));
-            for (const auto& reply : calling.replies) pelk_fuzz::appendReply(step, reply.get());
-            writeFile(directory + "/seed-" + std::to_string(written++), step);
+        const std::size_t count = pelk_fuzz::proxyCalls().size();
+        std::string everything;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string step = recordStep(i, remotes, pair, records);
+            seeds.push_back(step);
             everything += step;
         }
+        seeds.push_back(everything);
+        client->Close();
+        std::string lost;
+        for (std::size_t i = 0; i < count; ++i) lost += recordStep(i, remotes, pair, records);
+        seeds.push_back(lost);
     }
-    writeFile(directory + "/seed-" + std::to_string(written++), everything);
 
     // The handshake's reply as the server's root object gives it, naming object 0 so that the
     // catalog's calls reach the root; then the empty reply to the release of the catalog it
     // replaces, and a call through the new one.
     const std::uint8_t handshake[] = {1, 0, 0, 0, 0};
-    std::vector<std::uint8_t> answer = root->Receive(ByteStream::FromBytes(handshake, sizeof handshake), server)->Bytes();
+    const auto reply = root->Receive(ByteStream::FromBytes(handshake, sizeof handshake), server);
+    if (!reply || reply->Size() == 0) refuse("connect", "the root object gave no handshake reply");
+    std::vector<std::uint8_t> answer = reply->Bytes();
     std::fill_n(answer.begin(), 4, 0);
     std::string connect(1, static_cast<char>(pelk_fuzz::connectChoice()));
     pelk_fuzz::appendReply(connect, ByteStream::FromBytes(answer).get());
     const ByteStream released(0);
     pelk_fuzz::appendReply(connect, &released);
-    writeFile(directory + "/seed-" + std::to_string(written++), connect);
+    seeds.push_back(connect);
     ByteStream settings(4);
     detail::writeInt(settings, pelk_fuzz::kSettings);
     connect += std::string(1, 0);
     pelk_fuzz::appendReply(connect, &settings);
-    writeFile(directory + "/seed-" + std::to_string(written++), connect);
+    seeds.push_back(connect);
 
-    client->Close();
-    std::printf("%d reply seeds written to %s\n", written, directory.c_str());
+    for (std::size_t i = 0; i < seeds.size(); ++i) writeFile(directory + "/seed-" + std::to_string(i), seeds[i]);
+    std::printf("%zu reply seeds written to %s\n", seeds.size(), directory.c_str());
 }
 
 }  // namespace
