@@ -25,8 +25,8 @@ const std::shared_ptr<IMediaCatalogConnector> processConnector = std::make_share
 
 }  // namespace
 
-const std::string CLIENT_VERSION = "18.1.0";
-const std::string SERVER_VERSION = "18.1.0";
+const std::string CLIENT_VERSION = PELK_VERSION;
+const std::string SERVER_VERSION = PELK_VERSION;
 const char PROTOCOL_CHECKSUM[] = "5E0C2A9F71B84D36A1F0C7E29B3D6815";
 
 IMediaCatalogConnector& mediaCatalogConnector() { return *processConnector; }
