@@ -11,7 +11,9 @@ namespace vusk::iface::pelk {
 
 struct PELK_EXPORT IMediaIterator {
     virtual void setQuery(const MediaQuery& query) = 0;
-    // Fills `media` with the next medium; the caller's record is replaced in any case.
+    // Fills `media` with the next medium. Through a proxy: when the server answers, `media` is
+    // replaced by the record it sent back, whatever the result; when the connection is lost the
+    // result is false and `media` is left as it was, as it is when a damaged reply throws.
     virtual bool getNextMedia(Media& media) = 0;
     virtual bool nextMedia() = 0;
     virtual Media getMedia() = 0;

@@ -18,6 +18,7 @@
 namespace vusk::iface::pelk {
 
 struct PELK_EXPORT IServerSession {
+    // A client calls it before it goes, so that the server lets go of the objects it was handed.
     virtual void unregisterClient() = 0;
     virtual MediaFormatList getMediaFormats(int first, int second, int third, int fourth) = 0;
     virtual SpecialMediaIds getAvailableSpecialMedia() = 0;
@@ -41,6 +42,8 @@ struct PELK_EXPORT IServerSession {
     virtual ParameterDetails getParameterDetails() = 0;
     virtual MediaList getEngineMediaList() = 0;
     virtual void setEngineMediaList(const MediaList& mediaList) = 0;
+    // `client` stays alive, and with it its connection, for as long as the server keeps the
+    // reference. Its callbacks come on the runtime's thread (see IMediaCatalog.h).
     virtual void registerEngineMediaListClient(std::shared_ptr<IEngineMediaListClient> client) = 0;
     virtual ~IServerSession();
 };
