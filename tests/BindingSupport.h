@@ -8,9 +8,11 @@
 
 #include <keblog/capture.h>
 #include <pelk/IMediaIterator.h>
+#include <pelk/Lists.h>
 #include <pelk/Media.h>
 #include <pelk/Parameter.h>
 #include <pelk/ProductSpecificParameters.h>
+#include <pelk/ReadResult.h>
 #include <quorv/ByteStream.h>
 #include <quorv/Loopback.h>
 
@@ -61,6 +63,15 @@ struct MethodCase {
 inline std::string lostConnectionMessage(const std::string& interfaceName, const std::string& method) {
     return "The connection was lost unexpectedly during method call but '" + interfaceName + "." + method +
            "' has a return value or out params!";
+}
+
+// What a read brings back when its reply never came: one problem that claims nothing of a file.
+inline vusk::iface::pelk::ReadResultList lostReadResults() {
+    vusk::iface::pelk::ReadResult lost;
+    lost.setError(vusk::iface::pelk::READERROR_NO_FILE);
+    lost.setLine(0);
+    lost.setMessage("The connection was lost unexpectedly before the server answered");
+    return {lost};
 }
 
 // Each case through `proxy` to `implementation` over a recording loopback pair: one exact request

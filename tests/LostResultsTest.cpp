@@ -37,14 +37,6 @@ struct ClosedPair {
     }
 };
 
-ReadResultList lostRead() {
-    ReadResult lost;
-    lost.setError(READERROR_NO_FILE);
-    lost.setLine(0);
-    lost.setMessage("The connection was lost unexpectedly before the server answered");
-    return {lost};
-}
-
 Media named(const std::string& name) {
     Media m;
     m.setName(name);
@@ -73,7 +65,7 @@ const std::vector<LostCase>& lostCases() {
          [](ClosedPair& r) { EXPECT_EQ(r.session->getSpecialMedia(SPECIALMEDIAID_BANNER), Media()); }},
         {"ServerSession", "writeSpecialMedia", [](ClosedPair& r) { EXPECT_FALSE(r.session->writeSpecialMedia("/s")); }},
         {"ServerSession", "readSpecialMedia",
-         [](ClosedPair& r) { EXPECT_EQ(r.session->readSpecialMedia("/s"), lostRead()); }},
+         [](ClosedPair& r) { EXPECT_EQ(r.session->readSpecialMedia("/s"), lostReadResults()); }},
         {"ServerSession", "openCatalog", [](ClosedPair& r) { EXPECT_EQ(r.session->openCatalog(), nullptr); }},
         {"ServerSession", "writeCatalogInPreKiroFormat",
          [](ClosedPair& r) { EXPECT_FALSE(r.session->writeCatalogInPreKiroFormat("/o")); }},
@@ -85,7 +77,7 @@ const std::vector<LostCase>& lostCases() {
         {"ServerSession", "isMpackExportAllowed",
          [](ClosedPair& r) { EXPECT_FALSE(r.session->isMpackExportAllowed()); }},
         {"ServerSession", "writeCatalog", [](ClosedPair& r) { EXPECT_FALSE(r.session->writeCatalog("/c")); }},
-        {"ServerSession", "readCatalog", [](ClosedPair& r) { EXPECT_EQ(r.session->readCatalog("/c", true), lostRead()); }},
+        {"ServerSession", "readCatalog", [](ClosedPair& r) { EXPECT_EQ(r.session->readCatalog("/c", true), lostReadResults()); }},
         {"ServerSession", "isMediacatalogFull", [](ClosedPair& r) { EXPECT_FALSE(r.session->isMediacatalogFull()); }},
         {"ServerSession", "getDefaultMedia", [](ClosedPair& r) { EXPECT_EQ(r.session->getDefaultMedia(), Media()); }},
         {"ServerSession", "getParameterDetails",

@@ -251,13 +251,9 @@ TEST_F(ServerSessionOverLoopback, EveryMethodReachesItsImplementationWithItsArgu
 TEST_F(ServerSessionOverLoopback, AfterALostConnectionNoResultReadsAsSuccess) {
     pair.client->SetQuiet(true);
     pair.client->Close();
-    ReadResult lost;
-    lost.setError(READERROR_NO_FILE);
-    lost.setMessage("The connection was lost unexpectedly before the server answered");
-
     EXPECT_EQ(remote->readMediaPack("/pack"), READMPACKRESULT_UNABLE_TO_LOAD) << "not imported";
-    EXPECT_EQ(remote->readCatalog("/catalog", true), ReadResultList{lost}) << "not read without a problem";
-    EXPECT_EQ(remote->readSpecialMedia("/special"), ReadResultList{lost});
+    EXPECT_EQ(remote->readCatalog("/catalog", true), lostReadResults()) << "not read without a problem";
+    EXPECT_EQ(remote->readSpecialMedia("/special"), lostReadResults());
     EXPECT_FALSE(remote->writeCatalog("/catalog")) << "not written";
     EXPECT_EQ(capture.messages(), (std::vector<std::string>{lostConnectionMessage("ServerSession", "readMediaPack"),
                                                             lostConnectionMessage("ServerSession", "readCatalog"),
