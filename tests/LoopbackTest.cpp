@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -280,6 +281,74 @@ TEST(Loopback, NestedCallsOnOneThread) {
     auto reply = pair.client->Send(request(root->GetId(), {}), true);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->Bytes(), (Bytes{42}));
+    pair.client->Close();
+}
+
+// The bytes of each journaled stream; nullopt where the entry is empty.
+std::vector<std::optional<Bytes>> contents(const std::vector<std::shared_ptr<const ByteStream>>& streams) {
+    std::vector<std::optional<Bytes>> out;
+    for (const auto& stream : streams) out.push_back(stream ? std::optional<Bytes>(stream->Bytes()) : std::nullopt);
+    return out;
+}
+
+// A sends A; while answering it the server calls the client back, and the callback sends B before
+// A is answered. Then C, a request whose reply is refused (shorter than it was allocated), and D.
+TEST(Loopback, TheJournalAnswersEachRequestInItsOwnEntry) {
+    auto pair = LoopbackConnection::MakePair();
+    std::weak_ptr<LoopbackConnection> client = pair.client, server = pair.server;
+    int echoObject, callbackObject, nestingObject, shortObject;
+    const int echoId = stubOn(pair.server, &echoObject, "Echo")->GetId();
+    const int callbackId =
+        stubOn(pair.client, &callbackObject, "Callback", [client, echoId](auto req, auto conn) {
+            conn->Free(req);
+            conn->Free(client.lock()->Send(request(echoId, {'b'}), true));
+            return conn->Allocate(0);
+        })->GetId();
+    const int nestingId = stubOn(pair.server, &nestingObject, "Nesting", [server, callbackId](auto req, auto conn) {
+        conn->Free(req);
+        conn->Free(server.lock()->Send(request(callbackId, {}), true));
+        auto reply = conn->Allocate(1);
+        reply->Write("a", 1);
+        return reply;
+    })->GetId();
+    const int shortId = stubOn(pair.server, &shortObject, "Short", [](auto req, auto conn) {
+        conn->Free(req);
+        auto reply = conn->Allocate(2);
+        reply->Write("x", 1);
+        return reply;
+    })->GetId();
+
+    pair.client->SetRecording(true);
+    ASSERT_TRUE(pair.client->Send(request(nestingId, {'A'}), true));
+    ASSERT_TRUE(pair.client->Send(request(echoId, {'c'}), true));
+    EXPECT_THROW(pair.client->Send(request(shortId, {'R'}), true), std::logic_error);
+    ASSERT_TRUE(pair.client->Send(request(echoId, {'d'}), true));
+
+    const Journal journal = pair.client->GetJournal();
+    const std::vector<std::optional<Bytes>> sent = {
+        concat({le32(nestingId), {'A'}}), concat({le32(echoId), {'b'}}), concat({le32(echoId), {'c'}}),
+        concat({le32(shortId), {'R'}}), concat({le32(echoId), {'d'}})};
+    EXPECT_EQ(contents(journal.sent), sent);
+    const std::vector<std::optional<Bytes>> replies = {Bytes{'a'}, Bytes{'b'}, Bytes{'c'}, std::nullopt, Bytes{'d'}};
+    EXPECT_EQ(contents(journal.replies), replies) << "replies[i] answers sent[i]";
+    pair.client->Close();
+}
+
+// A journal cleared while a request waits for its reply gets no late entry.
+TEST(Loopback, AReplyAfterTheJournalWasClearedIsNotJournaled) {
+    auto pair = LoopbackConnection::MakePair();
+    std::weak_ptr<LoopbackConnection> client = pair.client;
+    int object;
+    const int id = stubOn(pair.server, &object, "Clearing", [client](auto req, auto conn) {
+        conn->Free(req);
+        client.lock()->ClearJournal();
+        return conn->Allocate(0);
+    })->GetId();
+    pair.client->SetRecording(true);
+    ASSERT_TRUE(pair.client->Send(request(id, {}), true));
+    const Journal journal = pair.client->GetJournal();
+    EXPECT_TRUE(journal.sent.empty());
+    EXPECT_TRUE(journal.replies.empty());
     pair.client->Close();
 }
 

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace vusk::dravel::quorv {
@@ -52,15 +53,22 @@ std::shared_ptr<ByteStream> LoopbackConnection::Send(std::shared_ptr<ByteStream>
         throw std::logic_error("Send: request holds " + std::to_string(request->Size()) + " of its " +
                                std::to_string(request->Capacity()) + " allocated bytes");
     std::shared_ptr<LoopbackConnection> peer;
+    // The request's journal entry is reserved now and filled when its reply comes, so that a call
+    // nested inside this one, or one from another thread, takes an entry of its own.
+    std::optional<std::pair<std::uint64_t, std::size_t>> entry;  // journal generation, index
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (recording_) journal_.sent.push_back(request);
+        if (recording_) {
+            entry.emplace(journalGeneration_, journal_.sent.size());
+            journal_.sent.push_back(request);
+            journal_.replies.emplace_back();
+        }
         if (!closed_) peer = peer_.lock();
     }
-    std::shared_ptr<ByteStream> reply = Deliver(request, peer);
+    std::shared_ptr<ByteStream> reply = Deliver(request, peer);  // a refused reply throws: the entry stays empty
     if (!wait) reply = nullptr;
     std::lock_guard<std::mutex> lock(mutex_);
-    if (recording_) journal_.replies.push_back(reply);
+    if (entry && entry->first == journalGeneration_) journal_.replies[entry->second] = reply;
     return reply;
 }
 
@@ -276,6 +284,7 @@ void LoopbackConnection::ClearJournal() {
     Journal old;
     std::lock_guard<std::mutex> lock(mutex_);
     std::swap(old, journal_);
+    ++journalGeneration_;  // requests still waiting have no entry left to fill
 }
 
 }  // namespace vusk::dravel::quorv

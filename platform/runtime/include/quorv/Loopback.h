@@ -7,6 +7,7 @@
 #include <quorv/ConnectionHandler.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -28,7 +29,7 @@ struct QUORV_API ReleaseEntry {
 // What a connection saw while recording was on.
 struct QUORV_API Journal {
     std::vector<std::shared_ptr<const ByteStream>> sent;     // requests handed to Send
-    std::vector<std::shared_ptr<const ByteStream>> replies;  // one per request sent; empty where none came
+    std::vector<std::shared_ptr<const ByteStream>> replies;  // replies[i] answers sent[i]; empty if none or refused
     std::vector<std::shared_ptr<const ByteStream>> freed;    // streams handed to Free
     std::vector<std::string> moduleKeys;                     // keys asked with GetModuleId
     std::vector<int> removedProxies;                         // numbers given to RemoveProxy
@@ -113,6 +114,7 @@ private:
     std::map<int, std::weak_ptr<IProxy>> proxies_;
     std::map<std::string, unsigned char> moduleIds_;
     bool recording_ = false;
+    std::uint64_t journalGeneration_ = 0;  // counts ClearJournal calls
     bool quiet_ = false;
     Journal journal_;
 };
