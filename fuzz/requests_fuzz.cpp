@@ -1,6 +1,5 @@
-// Arbitrary requests for every stub; the first byte chooses the stub, the rest is the request after
-// its object number (module number, method number, arguments). A damaged request must fail in
-// order (a stream or length error); a reply must be exactly as long as it was allocated.
+// Arbitrary requests for every stub, in the layout of RequestTargets.h. A damaged request must
+// fail in order (a stream or length error); a reply must be exactly as long as it was allocated.
 #include "ClientSessionDetailedStub.h"
 #include "ClientSessionStub.h"
 #include "EngineMediaListClientStub.h"
@@ -10,17 +9,18 @@
 #include "SettingsStub.h"
 
 #include "Implementations.h"
+#include "RequestTargets.h"
 
 #include <keblog/capture.h>
 #include <quorv/ByteStream.h>
 #include <quorv/Loopback.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
@@ -46,15 +46,16 @@ public:
         auto session = std::make_shared<Session>();
         const auto& server = pair_.server;
         const auto& client = pair_.client;
-        all_ = {
-            {std::make_shared<MediaCatalogStub>(catalog, 0, server), server},
-            {std::make_shared<ServerSessionStub>(session, 1, server), server},
-            {std::make_shared<MediaIteratorStub>(session->iterator, 2, server), server},
-            {std::make_shared<SettingsStub>(catalog->settings, 3, server), server},
-            {std::make_shared<EngineMediaListClientStub>(std::make_shared<EngineClient>(), 1, client), client},
-            {std::make_shared<ClientSessionStub>(std::make_shared<Client>(), 2, client), client},
-            {std::make_shared<ClientSessionDetailedStub>(std::make_shared<DetailedClient>(), 3, client), client},
-        };
+        all_[kMediaCatalogStub] = {std::make_shared<MediaCatalogStub>(catalog, 0, server), server};
+        all_[kServerSessionStub] = {std::make_shared<ServerSessionStub>(session, 1, server), server};
+        all_[kMediaIteratorStub] = {std::make_shared<MediaIteratorStub>(session->iterator, 2, server), server};
+        all_[kSettingsStub] = {std::make_shared<SettingsStub>(catalog->settings, 3, server), server};
+        all_[kEngineMediaListClientStub] = {
+            std::make_shared<EngineMediaListClientStub>(std::make_shared<EngineClient>(), 1, client), client};
+        all_[kClientSessionStub] = {std::make_shared<ClientSessionStub>(std::make_shared<Client>(), 2, client),
+                                    client};
+        all_[kClientSessionDetailedStub] = {
+            std::make_shared<ClientSessionDetailedStub>(std::make_shared<DetailedClient>(), 3, client), client};
         for (const Target& t : all_) t.connection->InstallStub(t.stub);
     }
     ~Targets() { pair_.client->Close(); }
@@ -65,7 +66,7 @@ public:
 
 private:
     LoopbackConnection::Pair pair_;
-    std::vector<Target> all_;
+    std::array<Target, kRequestTargetCount> all_;
 };
 
 [[noreturn]] void fail(const char* what) {

@@ -1,22 +1,17 @@
 // Writes the seed corpora of the fuzz targets: real values, encoded, each behind the byte that
 // chooses its decoder; the requests that the proxies make; the replies that the stubs give.
-#include "ClientSessionDetailedProxy.h"
 #include "ClientSessionDetailedStub.h"
 #include "ClientSessionStub.h"
-#include "ClientSessionProxy.h"
 #include "Decoders.h"
-#include "EngineMediaListClientProxy.h"
 #include "EngineMediaListClientStub.h"
-#include "MediaCatalogProxy.h"
 #include "MediaCatalogStub.h"
-#include "MediaIteratorProxy.h"
 #include "MediaIteratorStub.h"
 #include "ProxyCalls.h"
+#include "RequestTargets.h"
 #include "Samples.h"
-#include "ServerSessionProxy.h"
 #include "ServerSessionStub.h"
-#include "SettingsProxy.h"
 #include "SettingsStub.h"
+#include "core/Frame.h"
 #include "core/RecordCodecs.h"
 #include "core/Wire.h"
 
@@ -25,6 +20,7 @@
 #include <keblog/capture.h>
 #include <quorv/ByteStream.h>
 #include <quorv/ConnectionHandler.h>
+#include <quorv/Connector.h>
 #include <quorv/IProxy.h>
 #include <quorv/IStub.h>
 #include <quorv/Loopback.h>
@@ -34,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <type_traits>
@@ -121,79 +118,220 @@ struct Writer {
     }
 };
 
-// Keeps what proxies send; no reply ever comes.
-class Recorder : public vusk::dravel::quorv::ConnectionHandler {
-public:
-    std::vector<std::shared_ptr<ByteStream>> sent;
+// Stops the writer: a corpus that does not hold what it was meant to hold is not written.
+[[noreturn]] void refuse(const std::string& call, const std::string& why) {
+    std::fprintf(stderr, "pelk_fuzz_seeds: %s: %s\n", call.c_str(), why.c_str());
+    std::exit(1);
+}
 
-    std::shared_ptr<ByteStream> Allocate(int n) override { return std::make_shared<ByteStream>(n); }
-    std::shared_ptr<ByteStream> Send(std::shared_ptr<ByteStream> request, bool) override {
-        sent.push_back(request);
-        return nullptr;
+using Requests = std::vector<std::shared_ptr<const ByteStream>>;
+
+// The seeds of the requests and replies targets, in their layouts.
+struct Recordings {
+    std::vector<std::string> requestSeeds;
+    std::vector<std::string> replySeeds;
+
+    // Each request without its object number, behind the byte that chooses the stub of its method.
+    void addRequests(const Requests& requests) {
+        for (const auto& request : requests) {
+            if (request->Size() < detail::kHeaderSize) refuse("requests", "a request has no whole header");
+            int method;
+            std::memcpy(&method, request->Data() + 5, 4);
+            const auto* body = reinterpret_cast<const char*>(request->Data() + 4);
+            requestSeeds.push_back(std::string(1, static_cast<char>(requestTargetOf(method))) +
+                                   std::string(body, request->Size() - 4));
+        }
     }
-    void Free(std::shared_ptr<ByteStream>) override {}
-    unsigned char GetModuleId(const std::string&) override { return 1; }
-    bool IsServer() override { return false; }
-    std::shared_ptr<vusk::dravel::quorv::IProxy> GetOrCreateProxy(int, ProxyFactory) override { return nullptr; }
-    std::shared_ptr<vusk::dravel::quorv::IStub> GetOrCreateStub(void*, const std::string&, StubFactory) override {
-        return nullptr;
-    }
-    std::shared_ptr<vusk::dravel::quorv::IStub> GetStub(int) override { return nullptr; }
-    void RemoveProxy(int) override {}
-    void DecreaseStubReferenceCount(std::shared_ptr<vusk::dravel::quorv::IStub>, int, const std::string&) override {}
 };
 
-// Requests as the proxies make them, without their object number, behind the byte that chooses
-// the stub of the requests fuzz target.
-void writeRequests(const std::string& directory) {
-    keblog::Capture quiet;
-    auto recorder = std::make_shared<Recorder>();
-    {
-        Media media = fullMedia();
-        auto catalog = std::make_shared<MediaCatalogProxy>(0, recorder);
-        catalog->getSettingsServer("settings");
-        catalog->registerClient("client", nullptr);
-        auto session = std::make_shared<ServerSessionProxy>(1, recorder);
-        session->getMediaFormats(1, 2, 3, 4);
-        session->setSpecialMedia(SPECIALMEDIAID_BANNER, media);
-        session->writeMediaPack("p", MediaIds{1, 2}, "n");
-        session->readCatalog("", true);
-        session->setEngineMediaList(MediaList{media, Media()});
-        auto iterator = std::make_shared<MediaIteratorProxy>(2, recorder);
-        iterator->setQuery(samples(Tag<MediaQuery>{}).back());
-        iterator->getNextMedia(media);
-        iterator->insertMedia(fullMedia());
-        iterator->moveMedia(DIRECTION_DOWN);
-        auto settings = std::make_shared<SettingsProxy>(3, recorder);
-        settings->getSetting(SettingKeys{"a", "b"});
-        settings->setSetting(samples(Tag<SettingItems>{}).back());
-        settings->getPossibleValues("x");
-        auto engine = std::make_shared<EngineMediaListClientProxy>(1, recorder);
-        engine->engineMediaListChanged(MediaList{fullMedia()});
-        auto client = std::make_shared<ClientSessionProxy>(2, recorder);
-        client->catalogChanged();
-        client->specialMediaChanged(SPECIALMEDIAID_FRONT_COVER);
-        auto detailed = std::make_shared<ClientSessionDetailedProxy>(3, recorder);
-        detailed->catalogChanged(samples(Tag<CatalogChanges>{}).back(), true);
-    }  // the proxies' releases are requests too
-    int written = 0;
-    for (const auto& request : recorder->sent) {
-        int object;
-        std::memcpy(&object, request->Data(), 4);
-        // The target's stubs are catalog 0, session 1, iterator 2 and settings 3, then engine
-        // client 4, client 5 and detailed client 6; the proxies above use objects 0 to 3 and 1 to
-        // 3, and the method number tells the two sides apart.
-        int method;
-        std::memcpy(&method, request->Data() + 5, 4);
-        const bool clientSide = (method >= 32 && method <= 42);
-        const int selector = clientSide ? 3 + object : object;
-        std::ofstream out(directory + "/seed-" + std::to_string(selector) + "-" + std::to_string(written++),
-                          std::ios::binary);
-        out.put(static_cast<char>(selector));
-        out.write(reinterpret_cast<const char*>(request->Data() + 4),
-                  static_cast<std::streamsize>(request->Size() - 4));
+// A recording pair with the fuzz implementations' stubs at the numbers that Remotes names.
+struct Served {
+    LoopbackConnection::Pair pair = LoopbackConnection::MakePair();
+    std::shared_ptr<Catalog> catalog = std::make_shared<Catalog>();
+    std::shared_ptr<Session> session = std::make_shared<Session>();
+
+    Served() {
+        const auto& server = pair.server;
+        const auto& client = pair.client;
+        server->InstallStub(std::make_shared<MediaCatalogStub>(catalog, kCatalog, server));
+        server->InstallStub(std::make_shared<ServerSessionStub>(session, kSession, server));
+        server->InstallStub(std::make_shared<MediaIteratorStub>(session->iterator, kIterator, server));
+        server->InstallStub(std::make_shared<SettingsStub>(catalog->settings, kSettings, server));
+        client->InstallStub(
+            std::make_shared<EngineMediaListClientStub>(std::make_shared<EngineClient>(), kEngineClient, client));
+        client->InstallStub(std::make_shared<ClientSessionStub>(std::make_shared<Client>(), kClient, client));
+        client->InstallStub(
+            std::make_shared<ClientSessionDetailedStub>(std::make_shared<DetailedClient>(), kDetailedClient, client));
+        for (const auto& side : {client, server}) {
+            side->SetRecording(true);
+            side->SetQuiet(true);
+        }
     }
-    std::printf("%d request seeds written to %s\n", written, directory.c_str());
+    ~Served() { pair.client->Close(); }
+    Served(const Served&) = delete;
+    Served& operator=(const Served&) = delete;
+
+    void clearJournals() const {
+        pair.client->ClearJournal();
+        pair.server->ClearJournal();
+    }
+};
+
+// Refuses a request that went unanswered over an open connection, naming the call.
+void expectAnswered(const std::string& call, const Journal& journal) {
+    for (std::size_t i = 0; i < journal.sent.size(); ++i) {
+        if (journal.replies[i]) continue;
+        const std::string why = journal.failures.empty() ? "" : " (" + journal.failures.back() + ")";
+        refuse(call, "request " + std::to_string(i + 1) + " got no reply" + why);
+    }
+}
+
+// Runs one proxy call and returns its step in the replies target's layout: the choice, then the
+// reply to each request that the calling side sent, or the lost mark where none came; the requests
+// go to `requests`. Over an open pair every request must be answered and no record written; over
+// a closed one no request may be answered.
+std::string recordStep(std::size_t choice, Remotes& remotes, const Served& served, keblog::Capture& records,
+                       Requests& requests) {
+    const ProxyCall& call = proxyCalls()[choice];
+    const bool open = !served.pair.client->IsClosed();
+    served.clearJournals();
+    records.clear();
+    call.run(remotes);
+    // The side that made the call: the server only calls the client's objects back.
+    const Journal fromClient = served.pair.client->GetJournal();
+    const Journal calling = fromClient.sent.empty() ? served.pair.server->GetJournal() : fromClient;
+    if (calling.sent.empty()) refuse(call.name, "sent no request");
+    if (open) expectAnswered(call.name, calling);
+    std::string step(1, static_cast<char>(choice));
+    for (const auto& reply : calling.replies) {
+        if (!open && reply) refuse(call.name, "a request over the closed connection was answered");
+        appendReply(step, reply.get());
+    }
+    if (open && records.size() != 0) refuse(call.name, "a record was written: " + records.messages().front());
+    requests.insert(requests.end(), calling.sent.begin(), calling.sent.end());
+    return step;
+}
+
+// The service's root object on the connection that a client opens; it keeps the handshake that it
+// answers.
+class RecordingRoot final : public vusk::dravel::quorv::IStub {
+public:
+    RecordingRoot(std::shared_ptr<IStub> root, std::shared_ptr<const ByteStream>& request,
+                  std::shared_ptr<const ByteStream>& reply)
+        : root_(std::move(root)), request_(request), reply_(reply) {}
+    int GetId() override { return root_->GetId(); }
+    void* GetObject() override { return root_->GetObject(); }
+    std::shared_ptr<ByteStream> Receive(std::shared_ptr<ByteStream> request,
+                                        std::shared_ptr<vusk::dravel::quorv::ConnectionHandler> from) override {
+        if (!request_) request_ = ByteStream::FromBytes(request->Bytes());
+        std::shared_ptr<ByteStream> reply = root_->Receive(std::move(request), std::move(from));
+        if (!reply_ && reply) reply_ = ByteStream::FromBytes(reply->Bytes());
+        return reply;
+    }
+    void IncreaseReferenceCount() override { root_->IncreaseReferenceCount(); }
+    int DecreaseReferenceCount(int count) override { return root_->DecreaseReferenceCount(count); }
+    bool IsValid() override { return root_->IsValid(); }
+
+private:
+    std::shared_ptr<IStub> root_;
+    std::shared_ptr<const ByteStream>& request_;
+    std::shared_ptr<const ByteStream>& reply_;
+};
+
+// A server registered under the service's module, as the entry point registers it, whose root
+// objects record the handshake.
+class RecordingService final : public vusk::dravel::quorv::Connector {
+public:
+    void publish(std::shared_ptr<IMediaCatalog> catalog) {
+        RegisterServerImpl("PELK", false, "MediaCatalog", catalog.get(),
+                           [this, catalog](unsigned id, std::shared_ptr<vusk::dravel::quorv::ConnectionHandler> c) {
+                               auto root = std::make_shared<MediaCatalogStub>(catalog, static_cast<int>(id), c);
+                               return std::make_shared<RecordingRoot>(root, request, reply);
+                           },
+                           {"pelk"});
+    }
+    std::shared_ptr<const ByteStream> request;
+    std::shared_ptr<const ByteStream> reply;
+};
+
+// A client connects through the entry point: the handshake request goes to the requests, and its
+// reply, naming object 0 so that the catalog's calls reach the replies target's root, makes the
+// connect seeds: then the empty reply to the release of the catalog that it replaces, and a call
+// through the new one.
+void recordConnect(Recordings& out) {
+    auto service = std::make_shared<RecordingService>();
+    service->publish(std::make_shared<Catalog>());
+    std::shared_ptr<IMediaCatalog> catalog = IMediaCatalog::Connect();
+    auto* proxy = dynamic_cast<vusk::dravel::quorv::IProxy*>(catalog.get());
+    if (!proxy) refuse("connect", "the entry point gave no catalog");
+    const auto connection = std::dynamic_pointer_cast<LoopbackConnection>(proxy->GetConnectionHandler());
+    if (!connection) refuse("connect", "the catalog is not on a loopback connection");
+    catalog.reset();
+    connection->Close();  // after the catalog's release: lets the root stub go
+    if (!service->request) refuse("connect", "sent no handshake");
+    if (!service->reply || service->reply->Size() == 0) refuse("connect", "the root object gave no handshake reply");
+    out.addRequests({service->request});
+
+    std::vector<std::uint8_t> answer = service->reply->Bytes();
+    std::fill_n(answer.begin(), 4, 0);
+    std::string connect(1, static_cast<char>(connectChoice()));
+    appendReply(connect, ByteStream::FromBytes(answer).get());
+    const ByteStream released(0);
+    appendReply(connect, &released);
+    out.replySeeds.push_back(connect);
+    ByteStream settings(4);
+    detail::writeInt(settings, kSettings);
+    connect += std::string(1, 0);
+    appendReply(connect, &settings);
+    out.replySeeds.push_back(connect);
+}
+
+// Every proxy call over an open pair (one replies seed each and one with every call in turn),
+// the releases of the proxies, every call again after the connection was lost, and the connect
+// handshake. Refuses, naming the call, anything that was not recorded as meant.
+Recordings recordEverything() {
+    keblog::Capture records;
+    Recordings out;
+    const std::size_t count = proxyCalls().size();
+    {
+        const Served served;
+        {
+            Remotes remotes = remotesOn(served.pair.client, served.pair.server);
+            std::string everything;
+            Requests requests;
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::string step = recordStep(i, remotes, served, records, requests);
+                out.replySeeds.push_back(step);
+                everything += step;
+            }
+            out.replySeeds.push_back(everything);
+            out.addRequests(requests);
+            served.clearJournals();
+        }  // the proxies' releases are requests too
+        for (const auto& side : {served.pair.client, served.pair.server}) {
+            const Journal journal = side->GetJournal();
+            expectAnswered("releasing the proxies", journal);
+            out.addRequests(journal.sent);
+        }
+    }
+    {
+        const Served served;
+        Remotes remotes = remotesOn(served.pair.client, served.pair.server);
+        served.pair.client->Close();
+        std::string lost;
+        Requests again;  // the same requests as above
+        for (std::size_t i = 0; i < count; ++i) lost += recordStep(i, remotes, served, records, again);
+        out.replySeeds.push_back(lost);
+    }
+    recordConnect(out);
+    return out;
+}
+
+// The seeds of an earlier run go first: one left over would hide what this run did not record.
+void removeSeeds(const std::string& directory) {
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        if (entry.path().filename().string().rfind("seed-", 0) == 0) std::filesystem::remove(entry.path());
+    }
 }
 
 void writeFile(const std::string& path, const std::string& bytes) {
@@ -201,108 +339,16 @@ void writeFile(const std::string& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Stops the writer: a corpus that does not hold what it was meant to hold is not written.
-[[noreturn]] void refuse(const std::string& call, const std::string& why) {
-    std::fprintf(stderr, "pelk_fuzz_seeds: %s: %s\n", call.c_str(), why.c_str());
-    std::exit(1);
+// Requests are named by the stub that their first byte chooses.
+void writeRequests(const std::string& directory, const std::vector<std::string>& seeds) {
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        const int selector = static_cast<std::uint8_t>(seeds[i][0]);
+        writeFile(directory + "/seed-" + std::to_string(selector) + "-" + std::to_string(i), seeds[i]);
+    }
+    std::printf("%zu request seeds written to %s\n", seeds.size(), directory.c_str());
 }
 
-// Runs one proxy call over a recording pair and returns its step in the replies target's layout:
-// the choice, then the reply to each request that the calling side sent, or the lost mark where
-// none came. Over an open pair every request must be answered and no record written; over a
-// closed one no request may be answered.
-std::string recordStep(std::size_t choice, pelk_fuzz::Remotes& remotes, const LoopbackConnection::Pair& pair,
-                       keblog::Capture& records) {
-    const pelk_fuzz::ProxyCall& call = pelk_fuzz::proxyCalls()[choice];
-    const bool open = !pair.client->IsClosed();
-    pair.client->ClearJournal();
-    pair.server->ClearJournal();
-    records.clear();
-    call.run(remotes);
-    // The side that made the call: the server only calls the client's objects back.
-    const Journal fromClient = pair.client->GetJournal();
-    const Journal calling = fromClient.sent.empty() ? pair.server->GetJournal() : fromClient;
-    if (calling.sent.empty()) refuse(call.name, "sent no request");
-    if (calling.replies.size() != calling.sent.size()) refuse(call.name, "a request was not recorded with its reply");
-    std::string step(1, static_cast<char>(choice));
-    for (std::size_t i = 0; i < calling.replies.size(); ++i) {
-        const auto& reply = calling.replies[i];
-        if (open && !reply) {
-            const std::string why = calling.failures.empty() ? "" : " (" + calling.failures.back() + ")";
-            refuse(call.name, "request " + std::to_string(i + 1) + " got no reply" + why);
-        }
-        if (!open && reply) refuse(call.name, "a request over the closed connection was answered");
-        pelk_fuzz::appendReply(step, reply.get());
-    }
-    if (open && records.size() != 0) refuse(call.name, "a record was written: " + records.messages().front());
-    return step;
-}
-
-// The replies that the real stubs give to every proxy call, in the layout of the replies fuzz
-// target: one seed per call, one with every call in turn, one with every call after the connection
-// was lost, and the connect handshake.
-void writeReplies(const std::string& directory) {
-    keblog::Capture records;
-    auto pair = LoopbackConnection::MakePair();
-    const auto& server = pair.server;
-    const auto& client = pair.client;
-    auto catalog = std::make_shared<pelk_fuzz::Catalog>();
-    auto session = std::make_shared<pelk_fuzz::Session>();
-    auto root = std::make_shared<MediaCatalogStub>(catalog, pelk_fuzz::kCatalog, server);
-    const std::vector<std::shared_ptr<vusk::dravel::quorv::IStub>> stubs = {
-        root,
-        std::make_shared<ServerSessionStub>(session, pelk_fuzz::kSession, server),
-        std::make_shared<MediaIteratorStub>(session->iterator, pelk_fuzz::kIterator, server),
-        std::make_shared<SettingsStub>(catalog->settings, pelk_fuzz::kSettings, server),
-    };
-    for (const auto& stub : stubs) server->InstallStub(stub);
-    client->InstallStub(std::make_shared<EngineMediaListClientStub>(std::make_shared<pelk_fuzz::EngineClient>(),
-                                                                   pelk_fuzz::kEngineClient, client));
-    client->InstallStub(
-        std::make_shared<ClientSessionStub>(std::make_shared<pelk_fuzz::Client>(), pelk_fuzz::kClient, client));
-    client->InstallStub(std::make_shared<ClientSessionDetailedStub>(std::make_shared<pelk_fuzz::DetailedClient>(),
-                                                                   pelk_fuzz::kDetailedClient, client));
-    client->SetRecording(true);
-    server->SetRecording(true);
-    client->SetQuiet(true);
-    server->SetQuiet(true);
-
-    std::vector<std::string> seeds;  // written once every call has been recorded as meant
-    {
-        pelk_fuzz::Remotes remotes = pelk_fuzz::remotesOn(client, server);
-        const std::size_t count = pelk_fuzz::proxyCalls().size();
-        std::string everything;
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::string step = recordStep(i, remotes, pair, records);
-            seeds.push_back(step);
-            everything += step;
-        }
-        seeds.push_back(everything);
-        client->Close();
-        std::string lost;
-        for (std::size_t i = 0; i < count; ++i) lost += recordStep(i, remotes, pair, records);
-        seeds.push_back(lost);
-    }
-
-    // The handshake's reply as the server's root object gives it, naming object 0 so that the
-    // catalog's calls reach the root; then the empty reply to the release of the catalog it
-    // replaces, and a call through the new one.
-    const std::uint8_t handshake[] = {1, 0, 0, 0, 0};
-    const auto reply = root->Receive(ByteStream::FromBytes(handshake, sizeof handshake), server);
-    if (!reply || reply->Size() == 0) refuse("connect", "the root object gave no handshake reply");
-    std::vector<std::uint8_t> answer = reply->Bytes();
-    std::fill_n(answer.begin(), 4, 0);
-    std::string connect(1, static_cast<char>(pelk_fuzz::connectChoice()));
-    pelk_fuzz::appendReply(connect, ByteStream::FromBytes(answer).get());
-    const ByteStream released(0);
-    pelk_fuzz::appendReply(connect, &released);
-    seeds.push_back(connect);
-    ByteStream settings(4);
-    detail::writeInt(settings, pelk_fuzz::kSettings);
-    connect += std::string(1, 0);
-    pelk_fuzz::appendReply(connect, &settings);
-    seeds.push_back(connect);
-
+void writeReplies(const std::string& directory, const std::vector<std::string>& seeds) {
     for (std::size_t i = 0; i < seeds.size(); ++i) writeFile(directory + "/seed-" + std::to_string(i), seeds[i]);
     std::printf("%zu reply seeds written to %s\n", seeds.size(), directory.c_str());
 }
@@ -314,10 +360,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <decoders directory> <requests directory> <replies directory>\n", argv[0]);
         return 2;
     }
+    const Recordings recordings = recordEverything();  // before anything is written
+    for (int i = 1; i <= 3; ++i) removeSeeds(argv[i]);
     Writer writer{argv[1]};
     forEachFuzzType(writer);
     std::printf("%d seeds for %d types written to %s\n", writer.written, writer.selector, argv[1]);
-    writeRequests(argv[2]);
-    writeReplies(argv[3]);
+    writeRequests(argv[2], recordings.requestSeeds);
+    writeReplies(argv[3], recordings.replySeeds);
     return 0;
 }
